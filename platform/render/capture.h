@@ -1,0 +1,18 @@
+#pragma once
+
+#include "platform/render/picture.h"
+#include "platform/storage/files.h"
+
+namespace tapyard {
+
+// Writes the screen as a PNG, as it is when this frame has been drawn. A bare name lies in the data folder.
+// The picture is encoded off the frame.
+void CaptureScreen(const Path& file);
+// Waits for a capture of that file. A file that is missing or damaged gives no picture.
+Picture LoadPictureFile(const Path& file);
+
+// The application's side.
+bool IsCaptureWanted();
+void DeliverCapture(const Bitmap& screen);
+
+}  // namespace tapyard

@@ -1,0 +1,126 @@
+#include "platform/render/draw_list.h"
+
+#include "platform/scene/world.h"
+#include "platform/ui/canvas.h"
+
+namespace tapyard {
+namespace {
+
+// A renderer of the world, or a whole canvas.
+struct Item {
+  const Component* what;
+  int order;
+  float distance = 0;
+};
+
+struct Contents {
+  std::vector<const MeshRenderer*> meshes;
+  std::vector<Item> inWorld, overScreen;
+};
+
+void Gather(const Object& object, bool inCanvas, Contents& contents) {
+  if (!object.IsOn()) return;
+  if (auto* canvas = static_cast<Canvas*>(object.WithRole(Component::Role::Canvas)); canvas && !inCanvas) {
+    if (!canvas->IsLive()) return;
+    (canvas->mode == Canvas::Mode::OverScreen ? contents.overScreen : contents.inWorld)
+        .push_back({canvas, canvas->order});
+    if (canvas->mode == Canvas::Mode::OverScreen) return;
+    inCanvas = true;
+  }
+  for (const auto& component : object.Components()) {
+    if (component->GetRole() != Component::Role::Renderer || !component->IsLive()) continue;
+    auto& renderer = static_cast<const Renderer&>(*component);
+    if (typeid(renderer) == typeid(MeshRenderer))
+      contents.meshes.push_back(static_cast<const MeshRenderer*>(&renderer));
+    else if (!inCanvas) contents.inWorld.push_back({&renderer, renderer.order});
+  }
+  for (int index = 0; index < object.ChildCount(); ++index) Gather(object.Child(index), inCanvas, contents);
+}
+
+void PaintOne(Painter& painter, const Renderer& renderer, float alpha, Area clip) {
+  if (renderer.color.a * alpha <= 0) return;
+  painter.Begin(renderer.Owner().Matrix(), WithAlpha(renderer.color, renderer.color.a * alpha), renderer.additive,
+                clip);
+  renderer.Paint(painter);
+}
+
+void PaintCanvas(Painter& painter, const Canvas& canvas, Area pixels) {
+  canvas.Visit([&](const Object& object, const Canvas::Inherited& inherited) {
+    Area clip = pixels;
+    if (inherited.masked) {
+      Vec2 scale = pixels.Size() / kScreenSize;
+      clip = clip.Within({pixels.min + inherited.clip.min * scale, pixels.min + inherited.clip.max * scale});
+    }
+    for (const auto& component : object.Components())
+      if (component->GetRole() == Component::Role::Renderer && component->IsLive() && !clip.IsEmpty())
+        PaintOne(painter, static_cast<const Renderer&>(*component), inherited.alpha, clip);
+  });
+}
+
+// Tests the sphere around the mesh against the view, and answers the distance ahead if it is inside.
+std::optional<float> DistanceIfSeen(const MeshRenderer& renderer, const Camera& camera, const Lens& lens) {
+  if (!renderer.mesh || !(camera.layers & LayerBit(renderer.Owner().Layer()))) return {};
+  Bounds bounds = renderer.WorldBounds();
+  Vec3 centre(lens.view * Vec4(bounds.Centre(), 1));
+  float radius = glm::length(bounds.Size()) / 2, farthest = centre.z + radius;
+  if (radius <= 0 || farthest < camera.nearClip || centre.z - radius > camera.farClip) return {};
+  float slack = radius + glm::length(Atmosphere::Get().bend) * farthest * farthest;
+  Vec2 half = (camera.orthographic ? 1 : farthest) / Vec2(lens.projection[0][0], lens.projection[1][1]);
+  if (std::abs(centre.x) > half.x + slack || std::abs(centre.y) > half.y + slack) return {};
+  return centre.z;
+}
+
+void SortAndPaint(std::vector<Item> items, Pass& pass) {
+  std::ranges::stable_sort(items, {}, [](const Item& item) { return std::pair(item.order, -item.distance); });
+  Painter painter(pass.lens, pass.flat);
+  for (const Item& item : items) {
+    auto* canvas =
+        item.what->GetRole() == Component::Role::Canvas ? static_cast<const Canvas*>(item.what) : nullptr;
+    painter.SetInAtmosphere(!canvas || canvas->mode == Canvas::Mode::InWorld);
+    if (canvas) PaintCanvas(painter, *canvas, pass.lens.pixels);
+    else if (typeid(*item.what) == typeid(MeshRenderer))
+      pass.blended.push_back({static_cast<const MeshRenderer*>(item.what), painter.Cut()});
+    else PaintOne(painter, static_cast<const Renderer&>(*item.what), 1, pass.lens.pixels);
+  }
+}
+
+Pass CameraPass(const Camera& camera, const Contents& contents, Vec2 pixels) {
+  Pass pass;
+  pass.camera = &camera;
+  Area area{glm::round(camera.viewport.min * pixels), glm::round(camera.viewport.max * pixels)};
+  pass.lens = {camera.View(), camera.Projection(), area};
+  std::vector<Item> solids, rest;
+  for (const MeshRenderer* mesh : contents.meshes)
+    if (auto distance = DistanceIfSeen(*mesh, camera, pass.lens))
+      (mesh->IsSolid() ? solids : rest).push_back({mesh, mesh->order, *distance});
+  // Near things first, so that what they hide is never shaded.
+  std::ranges::stable_sort(solids, {}, [](const Item& item) { return std::pair(item.order, item.distance); });
+  for (const Item& item : solids) pass.solids.push_back(static_cast<const MeshRenderer*>(item.what));
+  for (const Item& item : contents.inWorld)
+    if (const Object& object = item.what->Owner(); camera.layers & LayerBit(object.Layer()))
+      rest.push_back({item.what, item.order, (pass.lens.view * Vec4(object.Position(), 1)).z});
+  SortAndPaint(std::move(rest), pass);
+  return pass;
+}
+
+Pass ScreenPass(const Contents& contents, Vec2 pixels) {
+  constexpr float kDepth = 10000;
+  Pass pass;
+  pass.lens = {Mat4(1), glm::orthoLH_NO(0.f, kScreenSize.x, 0.f, kScreenSize.y, -kDepth, kDepth), {{0, 0}, pixels}};
+  SortAndPaint(contents.overScreen, pass);
+  return pass;
+}
+
+}  // namespace
+
+std::vector<Pass> ListDrawing(Vec2 pixels) {
+  Canvas::PlaceAll();
+  Contents contents;
+  for (Object* root : World::Get().AllRoots()) Gather(*root, false, contents);
+  std::vector<Pass> passes;
+  for (Camera* camera : Camera::All()) passes.push_back(CameraPass(*camera, contents, pixels));
+  passes.push_back(ScreenPass(contents, pixels));
+  return passes;
+}
+
+}  // namespace tapyard

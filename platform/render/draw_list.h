@@ -1,0 +1,27 @@
+#pragma once
+
+#include "platform/render/camera.h"
+#include "platform/render/renderers.h"
+
+namespace tapyard {
+
+// All that one camera, or the canvases over the screen, will draw. It knows nothing of the graphics card.
+struct Pass {
+  struct BlendedMesh {
+    const MeshRenderer* renderer;
+    // Drawn when this many flat batches have been.
+    size_t afterBatches;
+  };
+
+  // None for the canvases over the screen.
+  const Camera* camera = nullptr;
+  Lens lens;
+  std::vector<const MeshRenderer*> solids;
+  std::vector<BlendedMesh> blended;
+  FlatList flat;
+};
+
+// The passes for a picture of that many pixels: one for each camera, then the one over the screen.
+std::vector<Pass> ListDrawing(Vec2 pixels);
+
+}  // namespace tapyard

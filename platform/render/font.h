@@ -1,0 +1,45 @@
+#pragma once
+
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/scene/math.h"
+
+namespace tapyard {
+
+// Quicksand Bold, with Material Icons for the private characters. Glyphs are kept as distance fields in
+// one atlas, so that they are crisp at any size. All lengths are in ems.
+class Font {
+ public:
+  static constexpr int kAtlasSize = 1024, kEm = 56, kSpread = 7;
+  // The height above the baseline that counts as the middle of a line.
+  static constexpr float kMiddle = 0.35f;
+
+  struct Glyph {
+    Area area, inAtlas;
+  };
+
+  static Font& Get();
+
+  float Advance(char32_t character, char32_t next) const;
+  const Glyph& GlyphOf(char32_t character);
+
+  const std::vector<uint8_t>& Atlas() const { return atlas_; }
+  // Grows whenever a glyph is added to the atlas.
+  size_t Version() const { return glyphs_.size(); }
+
+ private:
+  struct Face;
+  static const Face& FaceOf(char32_t character);
+  Glyph Bake(char32_t character);
+
+  std::unordered_map<char32_t, Glyph> glyphs_;
+  mutable std::unordered_map<uint64_t, float> advances_;
+  std::vector<uint8_t> atlas_ = std::vector<uint8_t>(kAtlasSize * kAtlasSize);
+  int x_ = 0, y_ = 0, rowHeight_ = 0;
+};
+
+std::u32string DecodeUtf8(std::string_view text);
+
+}  // namespace tapyard

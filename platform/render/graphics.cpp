@@ -1,0 +1,265 @@
+#include "platform/render/graphics.h"
+
+#include <GLES3/gl3.h>
+
+#include <optional>
+#include <unordered_map>
+
+#include "platform/input/input.h"
+#include "platform/render/draw_list.h"
+#include "platform/render/font.h"
+#include "platform/render/shaders.h"
+
+namespace tapyard {
+namespace {
+
+#include "platform/render/gl_objects.inc"
+
+constexpr int kSamples = 4;
+
+void Switch(GLenum feature, bool on) { on ? glEnable(feature) : glDisable(feature); }
+
+void Scissor(Area pixels) {
+  glm::ivec2 corner(glm::round(pixels.min)), size = glm::ivec2(glm::round(pixels.max)) - corner;
+  glEnable(GL_SCISSOR_TEST);
+  glScissor(corner.x, corner.y, std::max(size.x, 0), std::max(size.y, 0));
+}
+
+void Viewport(Area pixels) {
+  glViewport(int(pixels.min.x), int(pixels.min.y), int(pixels.Size().x), int(pixels.Size().y));
+  Scissor(pixels);
+}
+
+const Geometry& GeometryOf(const MeshData& data) {
+  using Vertex = Mesh::Vertex;
+  if (!data.uploaded) {
+    auto geometry = std::make_unique<Geometry>();
+    geometry->Field<Vertex>(0, 3, offsetof(Vertex, position));
+    geometry->Field<Vertex>(1, 3, offsetof(Vertex, normal));
+    geometry->Field<Vertex>(2, 2, offsetof(Vertex, uv));
+    geometry->Field<Vertex>(3, 4, offsetof(Vertex, color));
+    geometry->Fill(data.mesh.vertices, data.mesh.indices, GL_STATIC_DRAW);
+    data.uploaded = std::move(geometry);
+  }
+  return static_cast<const Geometry&>(*data.uploaded);
+}
+
+// Turns normals as the inverse would, but stays finite for a scale of zero.
+glm::mat3 NormalMatrix(const glm::mat3& model, bool mirrored) {
+  glm::mat3 across(glm::cross(model[1], model[2]), glm::cross(model[2], model[0]), glm::cross(model[0], model[1]));
+  return mirrored ? -across : across;
+}
+
+bool HasMeshes(const Pass& pass) { return !pass.solids.empty() || !pass.blended.empty(); }
+
+}  // namespace
+
+class Graphics::Backend {
+ public:
+  Backend() {
+    using Vertex = FlatList::Vertex;
+    flat_.Field<Vertex>(0, 4, offsetof(Vertex, position));
+    flat_.Field<Vertex>(1, 3, offsetof(Vertex, uv));
+    flat_.Field<Vertex>(2, 4, offsetof(Vertex, color), GL_UNSIGNED_BYTE);
+    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    glDepthFunc(GL_LEQUAL);
+    glDisable(GL_DITHER);
+  }
+
+  // Flat things smooth their own edges, so only cameras that see meshes pay for anti-aliasing.
+  void Draw(glm::ivec2 size) {
+    if (!picture || picture->size != size) Resize(size);
+    std::vector<Pass> passes = ListDrawing(Vec2(size));
+    bool deep = std::ranges::any_of(passes, HasMeshes);
+    if (deep && !deep_) deep_.emplace(size, kSamples);
+    (deep ? deep_ : picture)->Bind();
+    const Camera* first = passes.front().camera;
+    if (!first || !first->hasSky || first->viewport.Size() != Vec2(1)) Clear(GL_COLOR_BUFFER_BIT);
+    for (const Pass& pass : passes)
+      if (pass.camera) DrawPass(pass, deep);
+    if (deep) deep_->CopyTo(picture->id);
+    for (const Pass& pass : passes)
+      if (pass.camera && pass.camera->colorSplit != Vec2(0)) SplitColors(pass.camera->colorSplit);
+    picture->Bind();
+    DrawPass(passes.back(), false);
+  }
+
+  static void Clear(GLbitfield what) {
+    glDisable(GL_SCISSOR_TEST);
+    glDepthMask(true);
+    glClearColor(0.07f, 0.065f, 0.15f, 1);
+    glClear(what);
+  }
+
+  std::optional<Target> picture;
+
+ private:
+  void Resize(glm::ivec2 size) {
+    picture.emplace(size, 0);
+    deep_.reset();
+    spare_.reset();
+    fineness_ = std::clamp(std::ceil(float(size.y) / kScreenSize.y * 4) / 4, 0.75f, 2.f);
+  }
+
+  void DrawPass(const Pass& pass, bool deep) {
+    if (deep) Clear(GL_DEPTH_BUFFER_BIT);
+    Viewport(pass.lens.pixels);
+    Switch(GL_DEPTH_TEST, deep);
+    glDisable(GL_BLEND);
+    if (HasMeshes(pass)) SetScene(pass);
+    for (const MeshRenderer* mesh : pass.solids) DrawMesh(*mesh);
+    glDepthMask(false);
+    if (pass.camera && pass.camera->hasSky) FillView(solid_, pass.camera->skyBottom, pass.camera->skyTop);
+    glEnable(GL_BLEND);
+    flat_.Fill(pass.flat.vertices, pass.flat.indices, GL_STREAM_DRAW);
+    size_t drawn = 0;
+    for (const Pass::BlendedMesh& mesh : pass.blended) {
+      while (drawn < mesh.afterBatches) DrawBatch(pass.flat, drawn++);
+      Scissor(pass.lens.pixels);
+      DrawMesh(*mesh.renderer);
+    }
+    while (drawn < pass.flat.batches.size()) DrawBatch(pass.flat, drawn++);
+  }
+
+  // One rectangle over the whole view, behind everything.
+  void FillView(Program& program, Color bottom, Color top) {
+    std::vector<FlatList::Vertex> corners;
+    for (Vec2 uv : {Vec2(0, 0), Vec2(1, 0), Vec2(1, 1), Vec2(0, 1)})
+      corners.push_back({{uv * 2.f - 1.f, 1, 1},
+                         {uv, 0},
+                         glm::u8vec4(glm::clamp(WithAlpha(uv.y > 0 ? top : bottom, 1), 0.f, 1.f) * 255.f + 0.5f)});
+    glDisable(GL_CULL_FACE);
+    program.Use();
+    flat_.Fill(corners, {0, 1, 2, 0, 2, 3}, GL_STREAM_DRAW);
+    flat_.Draw(0, 6);
+  }
+
+  void SplitColors(Vec2 shift) {
+    if (!spare_) spare_.emplace(picture->size, 0);
+    picture->CopyTo(spare_->id);
+    picture->Bind();
+    Viewport({{0, 0}, Vec2(picture->size)});
+    glDisable(GL_DEPTH_TEST);
+    spare_->texture->Bind();
+    split_.Use();
+    split_.Set("split", shift);
+    FillView(split_, kWhite, kWhite);
+  }
+
+  void DrawBatch(const FlatList& list, size_t index) {
+    const FlatList::Batch& batch = list.batches[index];
+    size_t end = index + 1 < list.batches.size() ? list.batches[index + 1].firstIndex : list.indices.size();
+    if (batch.fill == FlatList::Fill::Letters) BindLetters();
+    if (batch.fill == FlatList::Fill::Picture) BindPicture(*batch.picture, false);
+    (batch.fill == FlatList::Fill::Letters   ? letters_
+     : batch.fill == FlatList::Fill::Picture ? pictured_
+                                             : solid_)
+        .Use();
+    glDisable(GL_CULL_FACE);
+    Scissor(batch.clip);
+    flat_.Draw(batch.firstIndex, end - batch.firstIndex);
+  }
+
+  void BindLetters() {
+    const Font& font = Font::Get();
+    if (std::exchange(fontVersion_, font.Version()) != font.Version() || !atlas_)
+      atlas_.emplace(GL_RED, glm::ivec2(Font::kAtlasSize), font.Atlas().data());
+    atlas_->Bind();
+  }
+
+  void BindPicture(const PictureData& data, bool repeats) {
+    auto* texture = static_cast<Texture*>(data.uploaded.get());
+    if (!texture || (!data.svg.empty() && texture->fineness != fineness_)) {
+      glm::ivec2 wanted(glm::ceil(data.size * fineness_));
+      Bitmap drawn = data.svg.empty() ? Bitmap() : Rasterise(data.svg, wanted.x, wanted.y);
+      const Bitmap& bitmap = data.svg.empty() ? data.bitmap : drawn;
+      if (bitmap.bytes.empty()) ReportFault("the picture \"" + data.name + "\" cannot be drawn");
+      texture = new Texture(GL_RGBA, {bitmap.width, bitmap.height}, bitmap.bytes.data(), !bitmap.bytes.empty());
+      texture->fineness = fineness_;
+      data.uploaded.reset(texture);
+    }
+    texture->Bind();
+    texture->Wrap(repeats);
+  }
+
+  void SetScene(const Pass& pass) {
+    const Atmosphere& air = Atmosphere::Get();
+    const Object& eye = pass.camera->Owner();
+    for (Program* program : {&plainMesh_, &texturedMesh_}) {
+      program->Use();
+      program->Set("viewProjection", pass.lens.projection * pass.lens.view);
+      program->Set("eye", pass.camera->orthographic ? Vec4(-eye.Forward(), 0) : Vec4(eye.Position(), 1));
+      program->Set("ahead", glm::transpose(pass.lens.view)[2]);
+      program->Set("toLight", Normalized(air.toLight));
+      program->Set("light", Vec3(air.light));
+      program->Set("skyLight", Vec3(air.skyLight));
+      program->Set("groundLight", Vec3(air.groundLight));
+    }
+  }
+
+  static void SetMaterial(Program& program, const MeshRenderer& renderer) {
+    const Atmosphere& air = Atmosphere::Get();
+    const Material& material = *renderer.material;
+    float perDistance = air.fog && material.fogged ? 1 / std::max(air.fogEnd - air.fogStart, 1e-3f) : 0;
+    program.Set("tint", material.color * renderer.color);
+    program.Set("emission",
+                Vec3(material.emission) + (material.glowValue.empty() ? 0 : GlobalValue(material.glowValue)));
+    program.Set("tiling", Vec4(material.tiling, material.offset));
+    program.Set("finish", material.lit ? Vec2(1, material.shine) : Vec2(0));
+    program.Set("bend", material.bent ? air.bend : Vec2(0));
+    program.Set("fogRange", Vec2(air.fogStart, perDistance));
+    program.Set("fog", renderer.additive ? Vec4(0) : WithAlpha(air.fogColor, 1));
+  }
+
+  void DrawMesh(const MeshRenderer& renderer) {
+    const Material& material = *renderer.material;
+    const Mat4& model = renderer.Owner().Matrix();
+    bool mirrored = glm::determinant(glm::mat3(model)) < 0;
+    Program& program = material.texture ? texturedMesh_ : plainMesh_;
+    program.Use();
+    if (material.texture) BindPicture(*material.texture.Data(), true);
+    SetMaterial(program, renderer);
+    program.Set("model", model);
+    program.Set("normalMatrix", NormalMatrix(glm::mat3(model), mirrored));
+    Switch(GL_CULL_FACE, !material.twoSided);
+    glFrontFace(mirrored ? GL_CCW : GL_CW);
+    GeometryOf(*renderer.mesh.operator->()).Draw(0, renderer.mesh->mesh.indices.size());
+  }
+
+  Geometry flat_;
+  Program solid_{shaders::kFlatVertex, shaders::kFlatFragment, "SOLID"};
+  Program pictured_{shaders::kFlatVertex, shaders::kFlatFragment, "PICTURE"};
+  Program letters_{shaders::kFlatVertex, shaders::kFlatFragment, "LETTERS"};
+  Program split_{shaders::kFlatVertex, shaders::kFlatFragment, "SPLIT"};
+  Program plainMesh_{shaders::kMeshVertex, shaders::kMeshFragment, "PLAIN"};
+  Program texturedMesh_{shaders::kMeshVertex, shaders::kMeshFragment, "PICTURE"};
+  std::optional<Target> deep_, spare_;
+  std::optional<Texture> atlas_;
+  size_t fontVersion_ = 0;
+  float fineness_ = 1;
+};
+
+Graphics::Graphics() : backend_(std::make_unique<Backend>()) {}
+Graphics::~Graphics() = default;
+
+void Graphics::Draw(glm::ivec2 size) { backend_->Draw(size); }
+void Graphics::Finish() { glFinish(); }
+
+void Graphics::Present(glm::ivec2 windowSize) {
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  if (windowSize != backend_->picture->size) Backend::Clear(GL_COLOR_BUFFER_BIT);
+  backend_->picture->CopyTo(0, (windowSize - backend_->picture->size) / 2);
+}
+
+Bitmap Graphics::Read() {
+  glm::ivec2 size = backend_->picture->size;
+  Bitmap bitmap(size.x, size.y);
+  backend_->picture->Bind();
+  glReadPixels(0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, bitmap.bytes.data());
+  auto row = [&](int y) { return bitmap.bytes.begin() + long(y) * size.x * 4; };
+  for (int y = 0; y < size.y / 2; ++y) std::swap_ranges(row(y), row(y + 1), row(size.y - 1 - y));
+  for (size_t alpha = 3; alpha < bitmap.bytes.size(); alpha += 4) bitmap.bytes[alpha] = 255;
+  return bitmap;
+}
+
+}  // namespace tapyard

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <memory>
+
+#include "platform/render/picture.h"
+
+namespace tapyard {
+
+// Draws the scenes with OpenGL ES into a picture of its own. It needs a current context for all its life.
+class Graphics {
+ public:
+  Graphics();
+  ~Graphics();
+
+  void Draw(glm::ivec2 size);
+  // Copies the last picture to the middle of a window of that size.
+  void Present(glm::ivec2 windowSize);
+  // Waits until the last picture is complete.
+  void Finish();
+  Bitmap Read();
+
+ private:
+  class Backend;
+  std::unique_ptr<Backend> backend_;
+};
+
+}  // namespace tapyard

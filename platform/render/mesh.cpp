@@ -1,0 +1,108 @@
+#include "platform/render/mesh.h"
+
+#include <map>
+
+#include "platform/scene/per_run.h"
+
+namespace tapyard {
+namespace {
+
+PerRun<std::map<std::string, SharedMesh>> known;
+
+Vec3 FaceNormal(const Mesh& mesh, uint32_t a, uint32_t b, uint32_t c) {
+  Vec3 corner = mesh.vertices[a].position;
+  return glm::cross(mesh.vertices[b].position - corner, mesh.vertices[c].position - corner);
+}
+
+}  // namespace
+
+Mesh& Mesh::Add(const Mesh& other) {
+  for (uint32_t index : other.indices) indices.push_back(index + uint32_t(vertices.size()));
+  vertices.insert(vertices.end(), other.vertices.begin(), other.vertices.end());
+  return *this;
+}
+
+Mesh& Mesh::Moved(Vec3 offset) {
+  for (Vertex& vertex : vertices) vertex.position += offset;
+  return *this;
+}
+
+Mesh& Mesh::Turned(float x, float y, float z) {
+  Quat turn = Euler(x, y, z);
+  for (Vertex& vertex : vertices) {
+    vertex.position = turn * vertex.position;
+    vertex.normal = turn * vertex.normal;
+  }
+  return *this;
+}
+
+Mesh& Mesh::Scaled(Vec3 scale) {
+  bool mirrored = scale.x * scale.y * scale.z < 0;
+  Vec3 across = Vec3(scale.y * scale.z, scale.x * scale.z, scale.x * scale.y) * (mirrored ? -1.f : 1.f);
+  for (Vertex& vertex : vertices) {
+    vertex.position *= scale;
+    vertex.normal = Normalized(vertex.normal * across);
+  }
+  if (mirrored) std::ranges::reverse(indices);
+  return *this;
+}
+
+Mesh& Mesh::Painted(Color color) { return Painted(color, color); }
+
+Mesh& Mesh::Painted(Color bottom, Color top) {
+  Bounds bounds = GetBounds();
+  for (Vertex& vertex : vertices)
+    vertex.color = Lerp(bottom, top, InverseLerp(bounds.min.y, bounds.max.y, vertex.position.y));
+  return *this;
+}
+
+Mesh& Mesh::Faceted() {
+  std::vector<Vertex> apart;
+  for (size_t at = 0; at < indices.size(); at += 3) {
+    Vec3 normal = glm::normalize(FaceNormal(*this, indices[at], indices[at + 1], indices[at + 2]));
+    for (size_t corner = at; corner < at + 3; ++corner) {
+      apart.push_back(vertices[indices[corner]]);
+      apart.back().normal = normal;
+      indices[corner] = uint32_t(corner);
+    }
+  }
+  vertices = std::move(apart);
+  return *this;
+}
+
+void Mesh::AddTriangle(uint32_t a, uint32_t b, uint32_t c) {
+  Vec3 face = FaceNormal(*this, a, b, c);
+  if (glm::length(face) < 1e-8f) return;
+  if (glm::dot(face, vertices[a].normal + vertices[b].normal + vertices[c].normal) < 0) std::swap(b, c);
+  indices.insert(indices.end(), {a, b, c});
+}
+
+void Mesh::AddGrid(int rows, int columns) {
+  uint32_t width = uint32_t(columns), first = uint32_t(vertices.size()) - uint32_t(rows) * width;
+  for (uint32_t at = first; at + width < vertices.size(); ++at) {
+    if ((at - first + 1) % width == 0) continue;
+    AddTriangle(at, at + 1, at + width + 1);
+    AddTriangle(at, at + width + 1, at + width);
+  }
+}
+
+Bounds Mesh::GetBounds() const {
+  if (vertices.empty()) return {};
+  Bounds bounds{vertices[0].position, vertices[0].position};
+  for (const Vertex& vertex : vertices)
+    bounds = {glm::min(bounds.min, vertex.position), glm::max(bounds.max, vertex.position)};
+  return bounds;
+}
+
+SharedMesh::SharedMesh(Mesh mesh) {
+  Bounds bounds = mesh.GetBounds();
+  data_ = std::make_shared<MeshData>(MeshData{std::move(mesh), bounds});
+}
+
+SharedMesh::SharedMesh(const std::string& name, const std::function<Mesh()>& build) {
+  SharedMesh& shared = (*known)[name];
+  if (!shared) shared = build();
+  *this = shared;
+}
+
+}  // namespace tapyard

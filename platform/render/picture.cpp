@@ -1,0 +1,123 @@
+#include "platform/render/picture.h"
+
+#include <SDL_image.h>
+#include <fmt/format.h>
+#include <stb_image_write.h>
+
+#include <map>
+
+#include "platform/scene/fault.h"
+#include "platform/storage/files.h"
+
+namespace tapyard {
+namespace {
+
+// Never destroyed: the graphics context may be gone by the time the program's statics are.
+std::shared_ptr<const PictureData>& Known(const std::string& name) {
+  static auto& pictures = *new std::map<std::string, std::shared_ptr<const PictureData>>;
+  return pictures[name];
+}
+
+float Attribute(const std::string& svg, const std::string& name) {
+  size_t at = svg.find(" " + name + "=");
+  return at == svg.npos ? 0 : std::strtof(svg.c_str() + std::min(svg.size(), at + name.size() + 3), nullptr);
+}
+
+Bitmap TakeSurface(SDL_Surface* surface) {
+  if (!surface) return {};
+  SDL_Surface* converted = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGBA32, 0);
+  SDL_FreeSurface(surface);
+  if (!converted) return {};
+  Bitmap bitmap(converted->w, converted->h);
+  uint8_t* to = bitmap.bytes.data();
+  for (int y = 0; y < bitmap.height; ++y) {
+    const uint8_t* from = static_cast<uint8_t*>(converted->pixels) + y * converted->pitch;
+    for (int x = 0; x < bitmap.width; ++x, from += 4, to += 4) {
+      for (int channel = 0; channel < 3; ++channel) to[channel] = uint8_t((from[channel] * from[3] + 127) / 255);
+      to[3] = from[3];
+    }
+  }
+  SDL_FreeSurface(converted);
+  return bitmap;
+}
+
+Bitmap GlowBitmap() {
+  constexpr int kSize = 64;
+  Bitmap bitmap(kSize, kSize);
+  for (int y = 0; y < kSize; ++y)
+    for (int x = 0; x < kSize; ++x)
+      bitmap.Set(x, y,
+                 Color(glm::smoothstep(0.f, 1.f, 1 - glm::length((Vec2(x, y) + 0.5f) * (2.f / kSize) - 1.f))));
+  return bitmap;
+}
+
+}  // namespace
+
+Color Bitmap::At(int x, int y) const {
+  const uint8_t* pixel = &bytes.at(size_t(y * width + x) * 4);
+  return Color(pixel[0], pixel[1], pixel[2], pixel[3]) / 255.f;
+}
+
+void Bitmap::Set(int x, int y, Color color) {
+  for (int channel = 0; channel < 4; ++channel)
+    bytes.at(size_t((y * width + x) * 4 + channel)) = uint8_t(Clamp01(color[channel]) * 255 + 0.5f);
+}
+
+Picture::Picture(const std::string& asset) : data_(Known(asset)) {
+  if (!data_) *this = FromSvg(asset, ReadAsset(asset));
+}
+
+Picture::Picture(Bitmap bitmap) {
+  Vec2 size(bitmap.width, bitmap.height);
+  if (!bitmap.bytes.empty()) data_ = std::make_shared<PictureData>(PictureData{"", size, "", std::move(bitmap)});
+}
+
+Picture Picture::FromSvg(const std::string& name, std::string svg) {
+  auto& known = Known(name);
+  if (!known) {
+    Vec2 size(Attribute(svg, "width"), Attribute(svg, "height"));
+    if (size.x <= 0 || size.y <= 0) throw Fault(fmt::format("the drawing \"{}\" has no width and height", name));
+    known = std::make_shared<PictureData>(PictureData{name, size, std::move(svg)});
+  }
+  Picture picture;
+  picture.data_ = known;
+  return picture;
+}
+
+Picture SpotPicture(Spot spot) {
+  static const Picture& glow = *new Picture(GlowBitmap());
+  static const std::map<Spot, const char*> kShapes{
+      {Spot::Disc, "<circle cx='48' cy='48' r='46'/>"},
+      {Spot::Square, "<rect x='4' y='4' width='88' height='88' rx='18'/>"},
+      {Spot::Ring, "<circle cx='48' cy='48' r='42' fill='none' stroke='#fff' stroke-width='7'/>"},
+      {Spot::Star,
+       "<path d='M48 10 59 36 87 38 66 57 72 84 48 70 24 84 30 57 9 38 37 36Z' stroke='#fff' "
+       "stroke-width='10' stroke-linejoin='round'/>"},
+      {Spot::Spark, "<path d='M48 2Q53 43 94 48Q53 53 48 94Q43 53 2 48Q43 43 48 2Z'/>"}};
+  if (spot == Spot::Glow) return glow;
+  return Picture::FromSvg(fmt::format("spot {}", int(spot)),
+                          fmt::format("<svg width='96' height='96'><g fill='#fff'>{}</g></svg>", kShapes.at(spot)));
+}
+
+Bitmap Rasterise(const std::string& svg, int width, int height) {
+  SDL_RWops* source = SDL_RWFromConstMem(svg.data(), int(svg.size()));
+  Bitmap bitmap = TakeSurface(IMG_LoadSizedSVG_RW(source, width, height));
+  SDL_RWclose(source);
+  return bitmap;
+}
+
+std::string EncodePng(const Bitmap& bitmap) {
+  std::string bytes;
+  auto append = [](void* to, void* data, int size) {
+    static_cast<std::string*>(to)->append(static_cast<char*>(data), size_t(size));
+  };
+  stbi_write_png_to_func(append, &bytes, bitmap.width, bitmap.height, 4, bitmap.bytes.data(), 0);
+  return bytes;
+}
+
+Bitmap DecodePng(const std::string& bytes) {
+  if (!bytes.starts_with("\x89PNG")) return {};
+  return TakeSurface(IMG_LoadTyped_RW(SDL_RWFromConstMem(bytes.data(), int(bytes.size())), 1, "PNG"));
+}
+
+}  // namespace tapyard

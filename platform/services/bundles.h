@@ -1,0 +1,18 @@
+#pragma once
+
+#include <any>
+#include <functional>
+#include <string>
+#include <vector>
+
+// Named bundles of assets that are built into the program.
+namespace tapyard::bundles {
+
+// Puts a bundle in the manifest. `build` makes its content each time that it is loaded.
+void Register(const std::string& name, std::function<std::any()> build);
+// In the order in which they were registered.
+std::vector<std::string> Manifest();
+// Hands the content over at the start of a later frame; a name that the manifest lacks gives an empty one.
+void Load(const std::string& name, std::function<void(const std::any& content)> onLoaded);
+
+}  // namespace tapyard::bundles

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace tapyard {
+
+// Writes one line to standard error.
+void Log(const std::string& line);
+// For lines that come every frame or on a timer: they show only with --verbose.
+void LogVerbose(const std::string& line);
+// Says a thing once in a run, however often it happens.
+void LogOnce(const std::string& line);
+void SetVerbose(bool verbose);
+
+}  // namespace tapyard

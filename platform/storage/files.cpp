@@ -1,0 +1,122 @@
+#include "platform/storage/files.h"
+
+#include <fcntl.h>
+#include <fmt/format.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+#include <fstream>
+#include <sstream>
+
+#include "platform/scene/fault.h"
+#include "platform/scene/per_run.h"
+#include "platform/services/log.h"
+
+namespace tapyard {
+namespace {
+
+struct Folder {
+  ~Folder() {
+    if (lock >= 0) close(lock);
+  }
+
+  Path path;
+  int lock = -1;
+  bool reported = false;
+};
+PerRun<Folder> dataFolder;
+
+std::string LastError() { return std::generic_category().message(errno); }
+
+bool WriteAll(int file, std::string_view bytes) {
+  while (!bytes.empty()) {
+    ssize_t written = write(file, bytes.data(), bytes.size());
+    if (written < 0 && errno != EINTR) return false;
+    if (written > 0) bytes.remove_prefix(size_t(written));
+  }
+  return fsync(file) == 0;
+}
+
+// Beside the program in a build folder, or under share/ when installed.
+Path FindAssets() {
+  std::error_code error;
+  Path programs = std::filesystem::read_symlink("/proc/self/exe", error).parent_path();
+  return exists(programs / "assets/config.json", error) ? programs / "assets"
+                                                        : programs / "../share/tapyard/assets";
+}
+
+}  // namespace
+
+const Path& DataFolder() { return dataFolder->path; }
+
+Path DefaultDataFolder() {
+  const char *data = std::getenv("XDG_DATA_HOME"), *home = std::getenv("HOME");
+  return (data && *data ? Path(data) : Path(home ? home : ".") / ".local/share") / "tapyard";
+}
+
+void OpenDataFolder(const Path& folder) {
+  std::error_code error;
+  dataFolder->path = absolute(folder, error);
+  create_directories(folder, error);
+  dataFolder->lock = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (dataFolder->lock < 0) return ReportUnwritable(error ? error.message() : LastError());
+  if (flock(dataFolder->lock, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK)
+    throw StartError(fmt::format("another Tapyard is already using {}", folder.string()));
+}
+
+void ReportUnwritable(const std::string& reason) {
+  if (std::exchange(dataFolder->reported, true)) return;
+  Log(fmt::format("cannot write to {} ({}): play goes on, but progress is not saved", DataFolder().string(),
+                  reason));
+}
+
+std::optional<std::string> ReadFile(const Path& file) {
+  std::error_code error;
+  std::ifstream stream(file, std::ios::binary);
+  if (!stream || is_directory(file, error)) return {};
+  std::ostringstream bytes;
+  bytes << stream.rdbuf();
+  return std::move(bytes).str();
+}
+
+std::string TryReplaceFile(const Path& file, std::string_view bytes) {
+  Path beside = file.string() + ".new";
+  int output = open(beside.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+  if (output < 0) return LastError();
+  std::string failure = WriteAll(output, bytes) && rename(beside.c_str(), file.c_str()) == 0 ? "" : LastError();
+  close(output);
+  if (!failure.empty()) unlink(beside.c_str());
+  return failure;
+}
+
+bool ReplaceFile(const Path& file, std::string_view bytes) {
+  std::string failure = TryReplaceFile(file, bytes);
+  if (!failure.empty()) ReportUnwritable(failure);
+  return failure.empty();
+}
+
+void SetAside(const Path& file) {
+  std::error_code error;
+  Path kept = file.string() + ".damaged";
+  for (int number = 2; exists(kept, error); ++number) kept = fmt::format("{}.damaged{}", file.string(), number);
+  std::filesystem::rename(file, kept, error);
+  if (error) return ReportUnwritable(error.message());
+  Log(fmt::format("{} is damaged; it is kept as {} and replaced", file.string(), kept.filename().string()));
+}
+
+Path AssetPath(std::string_view name) {
+  static const Path assets = FindAssets();
+  return assets / name;
+}
+
+bool HasAsset(std::string_view name) {
+  std::error_code error;
+  return is_regular_file(AssetPath(name), error);
+}
+
+std::string ReadAsset(std::string_view name) {
+  if (auto bytes = ReadFile(AssetPath(name))) return *bytes;
+  throw Fault(fmt::format("there is no asset \"{}\"", name));
+}
+
+}  // namespace tapyard

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace tapyard {
+
+using Path = std::filesystem::path;
+
+// Where the player's progress lives.
+const Path& DataFolder();
+Path DefaultDataFolder();
+// Creates the folder and claims it for this run; a folder that another program holds is a StartError.
+void OpenDataFolder(const Path& folder);
+// Tells the player, once in a run, that progress is not being kept.
+void ReportUnwritable(const std::string& reason);
+
+std::optional<std::string> ReadFile(const Path& file);
+// Replaces a file whole or not at all. A failure is reported and answered with false.
+bool ReplaceFile(const Path& file, std::string_view bytes);
+// The same for use off the main thread: answers why it failed, or nothing.
+std::string TryReplaceFile(const Path& file, std::string_view bytes);
+// Keeps a damaged file under another name and says so.
+void SetAside(const Path& file);
+
+Path AssetPath(std::string_view name);
+bool HasAsset(std::string_view name);
+// A missing asset is a fault.
+std::string ReadAsset(std::string_view name);
+
+}  // namespace tapyard

@@ -1,0 +1,163 @@
+#include "platform/storage/prefs.h"
+
+#include <sqlite3.h>
+
+#include <algorithm>
+#include <cfloat>
+#include <climits>
+#include <cmath>
+#include <map>
+#include <set>
+#include <variant>
+
+#include "platform/scene/per_run.h"
+#include "platform/storage/files.h"
+
+namespace tapyard::prefs {
+namespace {
+
+using Value = std::variant<int64_t, double, std::string>;
+using Statement = std::unique_ptr<sqlite3_stmt, decltype(&sqlite3_finalize)>;
+
+class Store {
+ public:
+  ~Store() { Close(); }
+
+  void Open(const Path& file) {
+    int result = Load(file);
+    if (result == SQLITE_CORRUPT || result == SQLITE_NOTADB || result == SQLITE_ERROR) {
+      Close();
+      SetAside(file);
+      for (const auto& [key, value] : values) changed_.insert(key);  // What could still be read is kept.
+      result = Load(file);
+    }
+    if (result == SQLITE_OK) return;
+    ReportUnwritable(sqlite3_errstr(result));
+    Close();
+    if (Connect("file:" + file.string() + "?immutable=1", SQLITE_OPEN_READONLY | SQLITE_OPEN_URI) == SQLITE_OK)
+      ReadRows();
+    Close();
+  }
+
+  void Set(const std::string& key, Value value) {
+    auto [place, isNew] = values.try_emplace(key, value);
+    if (!isNew && place->second == value) return;
+    place->second = std::move(value);
+    changed_.insert(key);
+    hasNews_ = true;
+  }
+
+  // What could not be written is tried again with the next change.
+  void Commit() {
+    if (!database_ || changed_.empty() || !std::exchange(hasNews_, false)) return;
+    int result = Run("BEGIN");
+    for (const std::string& key : changed_)
+      if (result == SQLITE_OK) result = Write(key);
+    if (result == SQLITE_OK) result = Run("COMMIT");
+    if (result == SQLITE_OK) return changed_.clear();
+    Run("ROLLBACK");
+    ReportUnwritable(sqlite3_errstr(result));
+  }
+
+  std::map<std::string, Value> values;
+
+ private:
+  int Connect(const std::string& name, int flags) {
+    return sqlite3_open_v2(name.c_str(), &database_, flags, nullptr);
+  }
+  void Close() { sqlite3_close(std::exchange(database_, nullptr)); }
+  int Run(const char* sql) { return sqlite3_exec(database_, sql, nullptr, nullptr, nullptr); }
+
+  Statement Prepare(const char* sql) {
+    sqlite3_stmt* statement = nullptr;
+    sqlite3_prepare_v2(database_, sql, -1, &statement, nullptr);
+    return {statement, sqlite3_finalize};
+  }
+
+  int Load(const Path& file) {
+    int result = Connect(file.string(), SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
+    if (result != SQLITE_OK) return result;
+    sqlite3_busy_timeout(database_, 200);
+    result =
+        Run("PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL;"
+            "CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY, value)");
+    if (result == SQLITE_OK) result = ReadRows();
+    return result == SQLITE_OK && !IsSound() ? SQLITE_CORRUPT : result;
+  }
+
+  bool IsSound() {
+    Statement check = Prepare("PRAGMA integrity_check(1)");
+    return check && sqlite3_step(check.get()) == SQLITE_ROW && TextOf(check.get(), 0) == "ok";
+  }
+
+  static std::string TextOf(sqlite3_stmt* row, int column) {
+    auto* text = reinterpret_cast<const char*>(sqlite3_column_text(row, column));
+    return text ? std::string(text, size_t(sqlite3_column_bytes(row, column))) : "";
+  }
+
+  int ReadRows() {
+    Statement rows = Prepare("SELECT key, value FROM prefs");
+    if (!rows) return sqlite3_errcode(database_);
+    int result;
+    while ((result = sqlite3_step(rows.get())) == SQLITE_ROW) {
+      int type = sqlite3_column_type(rows.get(), 1);
+      std::string key = TextOf(rows.get(), 0);
+      if (type == SQLITE_INTEGER) values[key] = int64_t(sqlite3_column_int64(rows.get(), 1));
+      if (type == SQLITE_FLOAT) values[key] = sqlite3_column_double(rows.get(), 1);
+      if (type == SQLITE_TEXT) values[key] = TextOf(rows.get(), 1);
+    }
+    return result == SQLITE_DONE ? SQLITE_OK : result;
+  }
+
+  int Write(const std::string& key) {
+    Statement write = Prepare("INSERT OR REPLACE INTO prefs VALUES(?, ?)");
+    if (!write) return sqlite3_errcode(database_);
+    const Value& value = values.at(key);
+    sqlite3_bind_text(write.get(), 1, key.data(), int(key.size()), SQLITE_STATIC);
+    if (auto* whole = std::get_if<int64_t>(&value)) sqlite3_bind_int64(write.get(), 2, *whole);
+    if (auto* real = std::get_if<double>(&value)) sqlite3_bind_double(write.get(), 2, *real);
+    if (auto* text = std::get_if<std::string>(&value))
+      sqlite3_bind_text(write.get(), 2, text->data(), int(text->size()), SQLITE_STATIC);
+    int result = sqlite3_step(write.get());
+    return result == SQLITE_DONE ? SQLITE_OK : result;
+  }
+
+  sqlite3* database_ = nullptr;
+  std::set<std::string> changed_;
+  bool hasNews_ = true;
+};
+
+PerRun<Store> store;
+
+template <class T>
+const T* Find(const std::string& key) {
+  auto found = store->values.find(key);
+  return found == store->values.end() ? nullptr : std::get_if<T>(&found->second);
+}
+
+}  // namespace
+
+bool Has(const std::string& key) { return store->values.contains(key); }
+
+int GetInt(const std::string& key, int fallback) {
+  const int64_t* value = Find<int64_t>(key);
+  return value ? int(std::clamp<int64_t>(*value, INT_MIN, INT_MAX)) : fallback;
+}
+
+float GetReal(const std::string& key, float fallback) {
+  const double* value = Find<double>(key);
+  return value && !std::isnan(*value) ? float(std::clamp<double>(*value, -FLT_MAX, FLT_MAX)) : fallback;
+}
+
+std::string GetText(const std::string& key, const std::string& fallback) {
+  const std::string* value = Find<std::string>(key);
+  return value ? *value : fallback;
+}
+
+void SetInt(const std::string& key, int value) { store->Set(key, int64_t(value)); }
+void SetReal(const std::string& key, float value) { store->Set(key, double(value)); }
+void SetText(const std::string& key, const std::string& value) { store->Set(key, value); }
+void Open() { store->Open(DataFolder() / "prefs.db"); }
+void Commit() { store->Commit(); }
+
+}  // namespace tapyard::prefs

@@ -1,0 +1,49 @@
+#pragma once
+
+#include "platform/ui/canvas.h"
+
+namespace tapyard {
+
+// Takes the taps that land on its Rect, so that they reach nothing behind it.
+class TapTarget : public Component {
+ public:
+  TapTarget() : Component(Role::TapTarget) {}
+};
+
+// A tap target that answers the finger.
+class Control : public TapTarget {
+ public:
+  bool interactable = true;
+
+  virtual void OnPress() {}
+  // Every frame while the finger that pressed it is down.
+  virtual void OnHold() {}
+  virtual void OnRelease() {}
+  // After a release on the control, unless the finger scrolled.
+  virtual void OnClick() {}
+
+ protected:
+  // The finger's place in this object's own space.
+  Vec2 LocalFinger() const;
+};
+
+// The control that was pressed last; a press elsewhere, or its going off, clears it.
+Ref<Object> SelectedObject();
+void Select(Ref<Object> object);
+// Whether the finger is on a control or on something else that takes taps.
+bool IsFingerOnInterface();
+
+// A tap target as it lies on the screen now.
+struct Reach {
+  TapTarget* target;
+  Area area;
+  bool answers;
+};
+// From the lowest to the top one.
+std::vector<Reach> TapTargets();
+const Reach* TopmostAt(const std::vector<Reach>& targets, Vec2 point);
+
+// Turns this frame's finger into calls on controls.
+void DeliverTaps();
+
+}  // namespace tapyard

@@ -1,0 +1,119 @@
+#include "platform/render/capture.h"
+#include "tests/platform/platform_test.h"
+
+namespace tapyard {
+namespace {
+
+constexpr Color kRed = Hex(0xff0000), kGreen = Hex(0x00ff00), kBlue = Hex(0x0000ff);
+
+class Render : public PlatformTest {
+ protected:
+  // A unit is 100 pixels of the screen.
+  static Camera& AddCamera(Object& scene) {
+    Camera& camera = scene.AddChild("Camera").At(0, 0, -10).Add<Camera>();
+    camera.orthographic = true;
+    camera.orthographicSize = 6.4f;
+    camera.skyTop = kBlue;
+    camera.skyBottom = kBlack;
+    return camera;
+  }
+  static Vec3 At(const Bitmap& picture, float x, float y) {
+    return Vec3(picture.At(int((3.6f + x) * 75), int((6.4f - y) * 75)));
+  }
+};
+
+TEST_F(Render, SkyMeshesSpritesAndWidgetsLieInTheirOrder) {
+  StartWith([](Object& scene) {
+    AddCamera(scene);
+    scene.AddChild("Ball").At(0, 3).Add<MeshRenderer>(Sphere(1, 32), kRed);
+    scene.AddChild("Mirrored").At(2.5f, 3).Scaled({-1, 1, 1}).Add<MeshRenderer>(Box(Vec3(1)), kRed);
+    scene.AddChild("Flat").At(-2.5f, 3).Scaled({1, 1, 0}).Add<MeshRenderer>(Box(Vec3(1)), kRed);
+    scene.AddChild("Behind").At(0, 3, 5).Scaled(2.6f).Add<Sprite>(SpotPicture(Spot::Square), 9, kGreen);
+    scene.AddChild("Over").At(0, -2).Add<Sprite>(SpotPicture(Spot::Disc), 1, WithAlpha(kRed, 0.5f));
+    scene.AddChild("Under").At(0, -2, -1).Add<Sprite>(SpotPicture(Spot::Disc), 0, kGreen);
+    Object& window = AddWidget(AddCanvas(scene, "Canvas"), "Window", {0, -400}, {100, 100});
+    window.Add<Mask>();
+    AddBox(window, "Bar", {}, {400, 100}, kWhite).fillAmount = 0.5f;
+  });
+  Bitmap picture = driver->Shot();
+  EXPECT_TRUE(Near(At(picture, -3, 0), {0, 0, 0.5f}, 0.02f));
+  EXPECT_GT(At(picture, -0.4f, 3.6f).r, At(picture, 0.4f, 2.4f).r + 0.3f) << "the light comes from above";
+  EXPECT_LT(At(picture, 0, 3).g, 0.3f);
+  EXPECT_TRUE(Near(At(picture, 0.9f, 3.9f), Vec3(kGreen), 0.02f));
+  for (float x : {-2.5f, 2.5f}) EXPECT_GT(At(picture, x, 3).r, 0.6f) << x;
+  EXPECT_TRUE(Near(At(picture, 0, -2), {0.5f, 0.5f, 0}, 0.02f));
+  EXPECT_EQ(At(picture, -0.3f, -4), Vec3(1));
+  for (float x : {-0.7f, 0.3f}) EXPECT_EQ(At(picture, x, -4).r, 0) << x;
+}
+
+TEST_F(Render, EdgesAreSmoothFogThickensAndTheEffectSplitsColours) {
+  StartWith([](Object& scene) {
+    AddCamera(scene).skyTop = kBlack;
+    Atmosphere::Get() = {.fog = true, .fogColor = kGreen, .fogStart = 20, .fogEnd = 40};
+    SharedMaterial unlit = NewMaterial({.lit = false});
+    scene.AddChild("Near").Turned(0, 0, 10).Add<MeshRenderer>(Box(Vec3(2)), unlit);
+    scene.AddChild("Far").At(0, 4, 21).Add<MeshRenderer>(Box(Vec3(2)), unlit);
+  });
+  Bitmap picture = driver->Shot();
+  std::set<float> shades;
+  for (float x = -0.8f; x < 0.8f; x += 0.01f) shades.insert(At(picture, x, 1).r);
+  EXPECT_GE(shades.size(), 4u);
+  EXPECT_TRUE(Near(At(picture, 0, 4), {0.5f, 1, 0.5f}, 0.02f));
+  Camera::Main()->colorSplit = {0.05f, 0};
+  EXPECT_EQ(At(driver->Shot(), 1.2f, 0), Vec3(kRed));
+}
+
+TEST_F(Render, TheSameSeedAndInputGiveTheSamePicture) {
+  auto play = [&](uint64_t seed) {
+    launch.seed = seed;
+    StartWith([](Object& scene) {
+      AddCamera(scene);
+      scene.AddChild("Spray").Add<Particles>(Emission{.rate = 50, .loops = true});
+      scene.AddChild("Word").Add<Text>("Tapyard", 1);
+    });
+    driver->Drag({100, 100}, {300, 300});
+    ReseedRandom(TickCount());
+    FindObject("Word")->At(RandomReal(-1, 1), Finger().position.y / 100);
+    driver->Wait(0.5f);
+    return driver->Shot().bytes;
+  };
+  EXPECT_TRUE(play(5) == play(5));
+  EXPECT_FALSE(play(5) == play(6));
+}
+
+TEST_F(Render, ACaptureCanBeReadInALaterRunAndADamagedOneGivesNoPicture) {
+  StartWith(AddCamera);
+  CaptureScreen("shot.png");
+  driver->Frame();
+  Bitmap seen = driver->Shot();
+  StartWith(AddCamera);
+  EXPECT_TRUE(LoadPictureFile("shot.png").Data()->bitmap.bytes == seen.bytes);
+  ReplaceFile(DataFolder() / "shot.png", ReadFile(DataFolder() / "shot.png")->substr(0, 60));
+  EXPECT_FALSE(LoadPictureFile("shot.png"));
+  EXPECT_FALSE(LoadPictureFile("none.png"));
+}
+
+// A closed mesh that faces outward everywhere encloses its true volume.
+TEST(Shapes, AreClosedAndFaceOutward) {
+  const std::vector<std::pair<Mesh, float>> shapes{
+      {Box({1, 2, 3}).Scaled({-1, 1, 1}), 6},
+      {RoundedBox({2, 2, 2}, 0.1f), 7.95f},
+      {Sphere(1, 48), 4 * kPi / 3},
+      {Capsule(1, 4, 48), 4 * kPi / 3 + 2 * kPi},
+      {Cylinder(1, 2, 48, 0.02f), 2 * kPi},
+      {Cone(1, 3, 48), kPi},
+      {Torus(2, 1, 48, 32), kPi * kPi},
+      {RingSector(1, 2, 1, 30, 120), 3 * kPi / 4},
+      {Extrusion({{0, 0}, {0, 2}, {1, 2}, {1, 1}, {2, 1}, {2, 0}}, 2), 6}};
+  for (auto [mesh, expected] : shapes) {
+    mesh.Moved({3, 5, 7});
+    float volume = 0;
+    auto corner = [&](size_t at) { return mesh.vertices[mesh.indices[at]].position; };
+    for (size_t at = 0; at < mesh.indices.size(); at += 3)
+      volume += glm::dot(corner(at), glm::cross(corner(at + 1), corner(at + 2))) / 6;
+    EXPECT_NEAR(volume, expected, expected * 0.02f);
+  }
+}
+
+}  // namespace
+}  // namespace tapyard
