@@ -1,0 +1,1 @@
+#include "tests/support/game_test.h"

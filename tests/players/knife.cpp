@@ -1,0 +1,48 @@
+// Throws when nothing on the rim will be in the way for as long as the knife is in the air.
+#include "games/knife/knives.h"
+#include "games/knife/target.h"
+#include "tools/driver/driver.h"
+
+namespace tapyard::knife {
+namespace {
+
+constexpr Vec2 kThrowSpot{360, 300};
+
+class KnifePlayer : public tools::Player {
+ public:
+  void Move(tools::Driver& driver) override {
+    Ref<SpndGameManager> manager = SpndGameManager::Instance();
+    if (!manager || !manager->CanThrow()) {
+      driver.ClickAny({"Play", "Revive", "Restart", "Back", "ExitNo"});
+      return;
+    }
+    Ref<Object> target = manager->targetControl->Owner();
+    float before = target->Angles().z;
+    driver.Wait(0.1f);
+    if (!target) return;
+    float now = target->Angles().z;
+    driver.Frame();
+    if (target && IsClear(*target, DeltaAngle(now, target->Angles().z), DeltaAngle(before, now) / 6))
+      driver.Tap(kThrowSpot);
+  }
+
+ private:
+  // The turn is in degrees a frame. A target that is changing its pace gets a wider berth.
+  static bool IsClear(const Object& target, float turn, float earlierTurn) {
+    constexpr int kFlightFrames = 6;
+    float berth = 15 + 4 * std::abs(turn - earlierTurn);
+    for (Object* thing : target.Children()) {
+      if (!thing->IsOn() || thing->Layer() == kCoinLayer) continue;
+      float angle = AngleOf(Vec2(thing->Position() - target.Position()));
+      for (int frame = 1; frame <= kFlightFrames; ++frame)
+        if (std::abs(DeltaAngle(angle + turn * float(frame), 270)) < berth) return false;
+    }
+    return true;
+  }
+};
+
+}  // namespace
+
+std::unique_ptr<tools::Player> MakePlayer() { return std::make_unique<KnifePlayer>(); }
+
+}  // namespace tapyard::knife
