@@ -64,6 +64,7 @@ class Graphics::Backend {
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glDepthFunc(GL_LEQUAL);
     glDisable(GL_DITHER);
+    WarmUp();
   }
 
   // Flat things smooth their own edges, so only cameras that see meshes pay for anti-aliasing.
@@ -94,6 +95,32 @@ class Graphics::Backend {
   std::optional<Target> picture;
 
  private:
+  // A driver finishes its shaders only when they first draw. This does that for a deep scene, in the states that
+  // DrawPass uses, so that the first such scene does not stall.
+  void WarmUp() {
+    Target scrap({4, 4}, kSamples), resolved({4, 4}, 0);
+    SharedMesh box(Box(Vec3(1)));
+    Picture blank(Bitmap(6, 6));
+    auto drawBoxes = [&] {
+      BindPicture(*blank.Data(), true);
+      for (Program* program : {&plainMesh_, &texturedMesh_}) {
+        program->Use();
+        GeometryOf(*box.operator->()).Draw(0, 3);
+      }
+    };
+    scrap.Bind();
+    Viewport({{0, 0}, {4, 4}});
+    glEnable(GL_DEPTH_TEST);
+    drawBoxes();
+    glDepthMask(false);
+    FillView(solid_, kWhite, kWhite);
+    glEnable(GL_BLEND);
+    drawBoxes();
+    BindPicture(*blank.Data(), false);
+    for (Program* program : {&solid_, &pictured_}) FillView(*program, kWhite, kWhite);
+    scrap.CopyTo(resolved.id);
+  }
+
   void Resize(glm::ivec2 size) {
     picture.emplace(size, 0);
     deep_.reset();
