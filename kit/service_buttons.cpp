@@ -14,6 +14,11 @@ Animator& AddSlidingRow(Object& parent, const std::string& name, bool shown) {
       std::vector{slide("_Rest", rest, rest), slide("_Show", aside, here), slide("_Hide", here, aside)});
 }
 
+void SwapRows(Animator& leaving, Animator& coming) {
+  leaving.Play(leaving.Owner().name + "_Hide");
+  coming.Play(coming.Owner().name + "_Show");
+}
+
 void SwitchFaces::Show(bool isOn) const {
   on->SetActive(isOn);
   off->SetActive(!isOn);

@@ -7,6 +7,7 @@ namespace tapyard::kit {
 // A row of icon buttons along the bottom of a screen that slides aside for another. Its Animator has the states
 // `name` + "_Show" and `name` + "_Hide"; the buttons go below its child "Row", which lays them out.
 Animator& AddSlidingRow(Object& parent, const std::string& name, bool shown);
+void SwapRows(Animator& leaving, Animator& coming);
 
 // The two faces of a sound or music switch, of which one shows. They are named `name` + "On" and `name` + "Off".
 struct SwitchFaces {

@@ -19,11 +19,8 @@ void SpndUIManager::OnStart() {
 }
 
 void SpndUIManager::OnFrame() {
-  musicBtns.Show(!SoundManager::Instance()->IsMusicOff());
-  soundBtns.Show(!SoundManager::Instance()->IsMuted());
+  UpdateButtons(*DailyRewardManager::Instance(), *dailyRewardText);
   coinsTxt->text = std::to_string(CoinManager::Instance()->Coins());
-  dailyRewardText->text = DailyRewardManager::Instance()->Caption();
-  dailyRewardBtn->interactable = DailyRewardManager::Instance()->CanRewardNow();
 }
 
 void SpndUIManager::GameManager_GameStateChanged(GameState state) {
@@ -117,22 +114,6 @@ Routine SpndUIManager::DisableAndEnableGameOverUI() {
 void SpndUIManager::PlayBtn() { Manager().PlayingGame(); }
 void SpndUIManager::RestartBtn(float delay) { Manager().LoadScene(ActiveScene().name, delay); }
 void SpndUIManager::CharacterBtn() { Manager().LoadScene("Character", 0.5f); }
-void SpndUIManager::NativeShareBtn() { ShareManager::Instance()->NativeShare(); }
-void SpndUIManager::FacebookShareBtn() { ShareManager::Instance()->FacebookShare(); }
-void SpndUIManager::RateAppBtn() { ShareManager::Instance()->OpenAppUrl(); }
-void SpndUIManager::ToggleSound() { SoundManager::Instance()->ToggleMute(); }
-void SpndUIManager::ToggleMusic() { SoundManager::Instance()->ToggleMusic(); }
-void SpndUIManager::PlayButtonSound() { SoundManager::Play(&SoundManager::button); }
-
-void SpndUIManager::SettingBtn() {
-  servicesAnim->Play("servicesBtns_Hide");
-  settingAnim->Play("settingBtns_Show");
-}
-
-void SpndUIManager::BackBtn() {
-  settingAnim->Play("settingBtns_Hide");
-  servicesAnim->Play("servicesBtns_Show");
-}
 
 void SpndUIManager::DailyRewardBtn() {
   DailyRewardManager::Instance()->ResetNextRewardTime();

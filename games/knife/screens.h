@@ -1,25 +1,22 @@
 #pragma once
 
 #include "games/knife/game_manager.h"
-#include "kit/service_buttons.h"
+#include "games/knife/services.h"
+#include "kit/end_screen.h"
 
 namespace tapyard::knife {
 
 // Drives every panel of the game scene. One panel serves as both the title and the game-over screen.
-class SpndUIManager : public kit::PerScene<SpndUIManager, StateListener> {
+class SpndUIManager
+    : public kit::PerScene<SpndUIManager, kit::EndScreen<SoundManager, ShareManager, StateListener>> {
  public:
   Ref<Object> gameplayUI, stateUI, coinUI, bossFightUI, knifeCountUI;
   Ref<Text> stateTxt, coinsTxt, bossNameTxt;
   // The cover that fades between stages.
   Ref<Image> gameplayPanel;
-  Ref<Object> reviveUI;
-  Ref<Image> reviveCoverImg;
-  Ref<Object> gameOverUI, gameOverCard, freeCoinsBtn, playBtn, restartBtn, shareBtn;
+  Ref<Object> freeCoinsBtn;
   Ref<Text> gameNameTxt, highestStateTxt, dailyRewardText;
   Ref<Image> shareImage;
-  Ref<Button> dailyRewardBtn;
-  kit::SwitchFaces soundBtns, musicBtns;
-  Ref<Animator> settingAnim, servicesAnim;
   // What the pending rewarded advert is for: to continue the stage, or else free coins.
   bool IsWatchAdToContinue = false;
 
@@ -30,14 +27,6 @@ class SpndUIManager : public kit::PerScene<SpndUIManager, StateListener> {
   void PlayBtn();
   void RestartBtn(float delay);
   void CharacterBtn();
-  void NativeShareBtn();
-  void FacebookShareBtn();
-  void RateAppBtn();
-  void SettingBtn();
-  void BackBtn();
-  void ToggleSound();
-  void ToggleMusic();
-  void PlayButtonSound();
   void DailyRewardBtn();
   void FreeCoinsBtn();
   void ReviveBtn();
