@@ -41,6 +41,8 @@ void AddControls(Object& canvas, Scroller& scroller) {
   scroller.characterPriceUI = scroller.characterPriceTxt->Owner().Parent();
   AddButton(canvas, "Back", "Back", {-232, kMainPlace.y}, {200, kMainSize.y}, kMist)
       .Calls(scroller, &Scroller::BackBtn);
+  // Shows while neither button covers it.
+  AddLabel(canvas, "Shortfall", "Not enough coins", kMainPlace, {.color = kMist, .width = 400});
   scroller.selectButon =
       AddButton(canvas, "Select", "Select", kMainPlace, kMainSize).Calls(scroller, &Scroller::SelectBtn);
   scroller.unlockButton =

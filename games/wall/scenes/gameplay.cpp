@@ -26,7 +26,8 @@ MeshRenderer& AddCubeModel(Object& object) {
 
 Object& MakeCubeBurst(Object& scene) {
   Emission shards = kit::Chips({kWhite, kPaper, kGo, kMist}, 1.7f);
-  shards.burst = 44;
+  shards.burst = 60;
+  shards.spread = 70;
   shards.lifetime = {0.7f, 1.1f};
   Object& burst = scene.AddChild("CubeBurst");
   burst.Add<Particles>(shards);
