@@ -120,6 +120,7 @@ bool Application::RunGameFrame(double seconds, Display& display) {
 }
 
 void Application::RunCoveredFrame(double seconds, Display& display) {
+  WakeNewComponents();
   Input::Get().BeginFrame(true);
   adverts::AdvanceCover(float(seconds));
   DeliverTaps();

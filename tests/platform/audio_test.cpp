@@ -1,0 +1,94 @@
+#include "kit/sounds.h"
+#include "tests/platform/platform_test.h"
+
+namespace tapyard {
+namespace {
+
+class Audio : public PlatformTest {
+ protected:
+  static Sound Steady(const std::string& name = "test/a") {
+    Sound sound = Synthesise(name, {{.from = 440, .length = 1, .volume = 0.5f, .decay = 0}});
+    sound->samples.wait();
+    return sound;
+  }
+  // Two tenths of a second; the first lets a change of volume settle. Answers the second one's pitch and peak.
+  std::pair<int, float> Listen() {
+    std::vector<float> buffer(kSampleRate / 10);
+    driver->Frame();
+    Mixer::Get().Mix(buffer);
+    Mixer::Get().Mix(buffer);
+    int rises = 0;
+    for (size_t at = 1; at < buffer.size(); ++at) rises += buffer[at - 1] < 0 && buffer[at] >= 0;
+    return {rises * 10, std::ranges::max(buffer)};
+  }
+  static auto Is(int hertz, float peak) {
+    return testing::Pair(testing::AllOf(testing::Ge(hertz - 10), testing::Le(hertz + 10)),
+                         testing::FloatNear(peak, 0.02f));
+  }
+};
+
+TEST_F(Audio, TheMixFollowsPitchVolumeGroupsAndPauses) {
+  auto& source = NewObject("Speaker").Add<AudioSource>(Steady());
+  source.loop = true;
+  source.Play();
+  EXPECT_THAT(Listen(), Is(440, 0.5f));
+  source.pitch = 1.5f;
+  source.volume = 0.5f;
+  EXPECT_THAT(Listen(), Is(660, 0.25f));
+  source.group = "Master/Music";
+  Mixer::Get().SetGroupDecibels("Master", -6);
+  EXPECT_THAT(Listen(), Is(660, 0.125f));
+
+  source.Pause();
+  float time = source.Time();
+  EXPECT_THAT(Listen(), Is(0, 0));
+  source.Resume();
+  Mixer::Get().PauseListener(true);
+  EXPECT_THAT(Listen(), Is(0, 0));
+  EXPECT_EQ(source.Time(), time);
+  Mixer::Get().PauseListener(false);
+  Mixer::Get().SetListenerVolume(0);
+  EXPECT_THAT(Listen(), Is(0, 0));
+  source.ignoresListenerVolume = true;
+  EXPECT_NEAR(Listen().second, 0.125f, 0.02f);
+}
+
+TEST_F(Audio, APileOfOneShotsNeverClipsAndComesToAnEnd) {
+  auto& source = NewObject("Speaker").Add<AudioSource>();
+  for (int shot = 0; shot < 30; ++shot) source.PlayOneShot(Steady());
+  EXPECT_THAT(Listen().second, testing::AllOf(testing::Gt(0.9f), testing::Lt(1)));
+  driver->Wait(1);
+  EXPECT_FALSE(source.IsPlaying());
+}
+
+TEST_F(Audio, ATuneLoopsWithoutAClickWellUnderTheEffects) {
+  Sound tune = kit::Music({"test/tune", 120, "C Am F G", "E5 - G5 . C6 - - B5 | A5 - - - E5 . C5 ."});
+  const std::vector<float>& samples = tune->samples.get();
+  EXPECT_EQ(samples.size(), 8u * kSampleRate);
+  EXPECT_THAT(std::ranges::max(samples), testing::AllOf(testing::Gt(0.15f), testing::Le(0.301f)));
+  EXPECT_NEAR(samples.front(), samples.back(), 0.01f);
+}
+
+TEST_F(Audio, OnlyOneGamesMusicIsHeard) {
+  auto game = [](std::string name) {
+    auto build = [name](Object& scene) {
+      if (name == "quiet" || FindObject(name)) return;
+      auto& source =
+          scene.AddChild(name).Add<AudioSource>(Compose(name + "/theme", 100, {{Instrument::Bass, "C2 G2"}}));
+      source.loop = source.playOnEnable = true;
+      KeepAcrossScenes(source.Owner());
+    };
+    return SceneEntry{name, -1, build, name};
+  };
+  launch.scenes = {game("one"), game("two"), game("quiet")};
+  StartIn("one");
+  for (auto [scene, heard] :
+       {std::pair("quiet", "one/theme"), {"two", "two/theme"}, {"quiet", "two/theme"}, {"one", "one/theme"}}) {
+    LoadScene(scene);
+    driver->Wait(0.1f);
+    EXPECT_THAT(Mixer::Get().AudibleMusic(), ElementsAre(heard)) << scene;
+  }
+}
+
+}  // namespace
+}  // namespace tapyard

@@ -1,0 +1,106 @@
+#include "kit/theme.h"
+#include "platform/services/links.h"
+#include "tests/platform/platform_test.h"
+
+namespace tapyard {
+namespace {
+
+constexpr Vec2 kMiddle{360, 640};
+
+class Interface : public PlatformTest {
+ protected:
+  Object& NewCanvas(int order = 0) { return AddCanvas(NewObject("Screen"), "Canvas", order); }
+  Button& AddNoting(Object& parent, const std::string& name, Vec2 at = {}) {
+    return AddButton(parent, name, name, at, {200, 100}).Calls([this, name] { calls.push_back(name); });
+  }
+  std::vector<std::string> Tap(Vec2 at = kMiddle) {
+    driver->Tap(at);
+    return TakeCalls();
+  }
+};
+
+TEST_F(Interface, ATapReachesOnlyTheTopmostOfOverlappingPanels) {
+  Object& panel = AddDimmer(NewCanvas(5), "Panel");
+  Group& group = panel.Add<Group>();
+  Button& upper = AddNoting(panel, "Upper", {120, 0});
+  AddNoting(NewCanvas(), "Lower");
+  EXPECT_THAT(Tap(), IsEmpty());
+  EXPECT_THAT(Tap({440, 640}), ElementsAre("Upper"));
+  EXPECT_EQ(SelectedObject().Get(), &upper.Owner());
+  upper.interactable = false;
+  EXPECT_THAT(Tap({440, 640}), IsEmpty());
+  EXPECT_FALSE(SelectedObject());
+  group.takesTaps = false;
+  EXPECT_THAT(Tap({440, 640}), ElementsAre("Lower"));
+  SelectedObject()->SetActive(false);
+  EXPECT_FALSE(SelectedObject());
+}
+
+TEST_F(Interface, APressAndReleaseInOneFrameStillClickButSlidingOffDoesNot) {
+  AddNoting(NewCanvas(), "Button");
+  Input::Get().Press(kMiddle);
+  Input::Get().Release();
+  driver->Frame();
+  EXPECT_TRUE(Finger().pressed && Finger().held && !Finger().released);
+  driver->Frame();
+  EXPECT_TRUE(Finger().released);
+  EXPECT_THAT(TakeCalls(), ElementsAre("Button"));
+  driver->Drag(kMiddle, {360, 900});
+  EXPECT_THAT(TakeCalls(), IsEmpty());
+}
+
+TEST_F(Interface, AScrollViewFollowsGlidesStopsAtItsEndAndClicksNothing) {
+  ScrollView& view = AddScrollView(NewCanvas(), "List", {}, {200, 500});
+  Object& content = view.content->Owner();
+  content.Add<Layout>(1, Vec2(200, 100));
+  for (int row = 0; row < 30; ++row) AddNoting(content, fmt::format("Row{}", row));
+  Settle();
+  EXPECT_THAT(Tap({360, 940}), IsEmpty());
+  driver->Drag(kMiddle, kMiddle + Vec2(0, 200), 10);
+  EXPECT_NEAR(content.LocalPosition().y, 450, 25);
+  driver->Wait(2);
+  EXPECT_GT(content.LocalPosition().y, 600);
+  EXPECT_THAT(TakeCalls(), IsEmpty());
+  EXPECT_FALSE(driver->CanTap("Row0"));
+  Click("Row29");
+  EXPECT_THAT(TakeCalls(), ElementsAre("Row29"));
+  driver->Drag(kMiddle, kMiddle + Vec2(0, 200));
+  driver->Wait(2);
+  EXPECT_EQ(content.LocalPosition().y, 2750);
+}
+
+TEST_F(Interface, SlidersTogglesAndFieldsTakeTheFingerAndTheKeys) {
+  Object& canvas = NewCanvas();
+  Slider& slider = kit::AddSlider(canvas, "Slider", {}, 400);
+  Toggle& toggle = kit::AddToggle(canvas, "Toggle", {0, 200});
+  InputField& field = kit::AddInputField(canvas, "Field", {0, -200}, {400, 88});
+  field.text = "old";
+  field.onEndEdit.Add([this](const std::string& text) { calls.push_back(text); });
+  Tap();
+  EXPECT_NEAR(slider.Value(), 0.5f, 0.01f);
+  driver->Drag(kMiddle, {700, 100});
+  EXPECT_EQ(slider.Value(), 1);
+  Click("Toggle");
+  EXPECT_TRUE(toggle.IsOn());
+  Click("Field");
+  driver->Type("Zoë");
+  driver->Key("Backspace");
+  driver->Key("Copy");
+  driver->Key("Return");
+  EXPECT_THAT(TakeCalls(), ElementsAre("Zo"));
+  EXPECT_EQ(Desktop::Get().clipboard, "Zo");
+}
+
+TEST_F(Interface, TextStaysWithinItsRectangle) {
+  for (int lines : {1, 3}) {
+    for (const std::string& words :
+         {std::string("Some words that are too many for a line"), std::string(9000, 'W')}) {
+      Text& text = AddLabel(NewCanvas(), "Label", words, {}, {.size = 40, .width = 200, .lines = lines});
+      Vec2 room = text.Owner().Get<Rect>().size, used(text.LocalBounds().Size());
+      EXPECT_TRUE(used.x > 100 && used.x <= room.x + 1 && used.y <= room.y + 13) << used.x << " by " << used.y;
+    }
+  }
+}
+
+}  // namespace
+}  // namespace tapyard
