@@ -22,15 +22,17 @@ class KnifePlayer : public tools::Player {
     if (!target) return;
     float now = target->Angles().z;
     driver.Frame();
-    if (target && IsClear(*target, DeltaAngle(now, target->Angles().z), DeltaAngle(before, now) / 6))
-      driver.Tap(kThrowSpot);
+    if (!target || !IsClear(*target, DeltaAngle(now, target->Angles().z), DeltaAngle(before, now) / 6)) return;
+    driver.Tap(kThrowSpot);
+    lastThrow_ = RealTime();
   }
 
  private:
-  // The turn is in degrees a frame. A target that is changing its pace gets a wider berth.
-  static bool IsClear(const Object& target, float turn, float earlierTurn) {
+  // The turn is in degrees a frame. A target that is changing its pace gets a wider berth, and a long wait
+  // makes it settle for a narrower gap.
+  bool IsClear(const Object& target, float turn, float earlierTurn) const {
     constexpr int kFlightFrames = 6;
-    float berth = 15 + 4 * std::abs(turn - earlierTurn);
+    float berth = Lerp(15.f, 5.f, (RealTime() - lastThrow_ - 4) / 20) + 4 * std::abs(turn - earlierTurn);
     for (Object* thing : target.Children()) {
       if (!thing->IsOn() || thing->Layer() == kCoinLayer) continue;
       float angle = AngleOf(Vec2(thing->Position() - target.Position()));
@@ -39,6 +41,8 @@ class KnifePlayer : public tools::Player {
     }
     return true;
   }
+
+  float lastThrow_ = 0;
 };
 
 }  // namespace

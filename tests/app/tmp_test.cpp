@@ -1,1 +1,0 @@
-#include "tests/support/game_test.h"

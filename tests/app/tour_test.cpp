@@ -1,0 +1,105 @@
+#include <malloc.h>
+
+#include "hub/catalogue.h"
+#include "hub/scoreboard.h"
+#include "tests/app/collection_test.h"
+
+namespace tapyard {
+namespace {
+
+using testing::IsEmpty;
+
+std::string GameOf(const std::string& sound) { return sound.substr(0, sound.find('/')); }
+
+class Tour : public CollectionTest {
+ protected:
+  void StartAtTheSplash() {
+    StartIn("");
+    ASSERT_TRUE(WaitForScene("TopMenu"));
+    driver->Wait(0.4f);
+    driver->Click("RateClose");
+    menu_ = Seen();
+  }
+
+  // The controls and the texts of the top menu, apart from those that depend on the scroll and on the banner.
+  std::set<std::string> Seen() const {
+    std::set<std::string> seen;
+    for (const tools::ControlPlace& control : driver->Controls()) seen.insert(control.name);
+    for (const std::string& text : driver->Texts())
+      if (!text.starts_with("Advert: ")) seen.insert(text);
+    return seen;
+  }
+
+  void Visit(const std::string& game, float seconds) {
+    SCOPED_TRACE(game);
+    Enter(game);
+    Heard();
+    driver->Play(seconds);
+    driver->Shot();
+    std::set<std::string> sources;
+    for (const std::string& sound : Heard()) sources.insert(GameOf(sound));
+    EXPECT_THAT(sources,
+                testing::AllOf(testing::Not(IsEmpty()), testing::IsSubsetOf({game, std::string("common")})));
+    std::set<std::string> tunes;
+    for (const std::string& tune : Mixer::Get().AudibleMusic()) tunes.insert(GameOf(tune));
+    EXPECT_LE(tunes.size(), 1u);
+    LeaveForHub();
+    EXPECT_EQ(Seen(), menu_);
+    EXPECT_TRUE(TimeScale() == 1 && TargetFrameRate() == 60 && !Mixer::Get().IsListenerPaused());
+    EXPECT_THAT(TakeFaults(), IsEmpty());
+  }
+
+  void VisitAll(float seconds) {
+    for (const std::string& game : order_) Visit(game, seconds);
+    for (int last = int(order_.size()) - 1; last > 0; --last)
+      std::swap(order_[size_t(last)], order_[size_t(dice_.Int(0, last))]);
+  }
+
+  void GoRoundTwice() {
+    StartAtTheSplash();
+    std::map<std::string, std::string> fresh;
+    for (const hub::ScoreRule& rule : hub::ScoreRules())
+      if (hub::ListingOf(rule.game).IsPresent()) fresh[rule.game] = ScoreboardLabel(rule.game);
+    VisitAll(75);
+    VisitAll(20);
+    for (const auto& [game, label] : fresh) EXPECT_NE(ScoreboardLabel(game), label) << game;
+  }
+
+ private:
+  std::set<std::string> menu_;
+  std::vector<std::string> order_ = tools::AllGames();
+  Dice dice_;
+};
+
+TEST_F(Tour, AsShipped) { GoRoundTwice(); }
+
+TEST_F(Tour, WithAllAdverts) {
+  UseAllAdverts();
+  GoRoundTwice();
+}
+
+TEST_F(Tour, MemoryStaysWhereTheFirstRoundLeftIt) {
+  auto inUse = [] { return double(mallinfo2().uordblks + mallinfo2().hblkhd) / (1 << 20); };
+  StartAtTheSplash();
+  VisitAll(40);
+  double first = inUse();
+  while (driver->Elapsed() < Amount("TAPYARD_TOUR_SECONDS", 1200)) VisitAll(20);
+  Log(fmt::format("{:.1f} MiB after the first round, {:.1f} MiB after {:.0f} s", first, inUse(),
+                  driver->Elapsed()));
+  EXPECT_LE(inUse(), first * 1.1);
+}
+
+TEST_F(Tour, EverySceneHasItsOwnNameAndPositionAndOpensByItself) {
+  std::set<std::string> names;
+  std::set<int> positions;
+  for (const SceneEntry& scene : SceneList(launch.scenes)) {
+    EXPECT_TRUE(names.insert(scene.name).second && (scene.position < 0 || positions.insert(scene.position).second))
+        << scene.name;
+    StartIn(scene.name);
+    driver->Wait(1);
+    EXPECT_THAT(TakeFaults(), IsEmpty()) << scene.name;
+  }
+}
+
+}  // namespace
+}  // namespace tapyard
