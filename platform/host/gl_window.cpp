@@ -47,3 +47,9 @@ GlWindow::GlWindow(bool seen) {
 }
 
 }  // namespace tapyard
+
+// For LeakSanitizer: the graphics driver and the desktop's libraries keep memory to the end of the program.
+extern "C" const char* __lsan_default_suppressions() {
+  return "leak:_dri.so\nleak:libEGL\nleak:libLLVM\nleak:libSDL2-2\nleak:libdbus\n";
+}
+extern "C" const char* __lsan_default_options() { return "print_suppressions=0"; }

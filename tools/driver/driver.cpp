@@ -234,9 +234,3 @@ Bitmap Driver::Shot() {
 }
 
 }  // namespace tapyard::tools
-
-// The graphics driver keeps memory to the end of the program.
-extern "C" const char* __lsan_default_suppressions() {
-  return "leak:_dri.so\nleak:libEGL\nleak:libLLVM\nleak:libSDL2-\nleak:<unknown module>\n";
-}
-extern "C" const char* __lsan_default_options() { return "print_suppressions=0"; }
