@@ -61,6 +61,8 @@ bool ButtonHeld(const std::string& button) { return button == "Fire1" ? Finger()
 Vec3 Acceleration() { return input->acceleration; }
 
 float Axis(const std::string& axis) {
+  if (axis == "Mouse X") return Finger().delta.x;
+  if (axis == "Mouse Y") return Finger().delta.y;
   if (axis == "Horizontal") return float(KeyHeld("Right") - KeyHeld("Left"));
   return axis == "Vertical" ? float(KeyHeld("Up") - KeyHeld("Down")) : 0;
 }
