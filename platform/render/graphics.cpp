@@ -72,7 +72,6 @@ class Graphics::Backend {
     if (!picture || picture->size != size) Resize(size);
     std::vector<Pass> passes = ListDrawing(Vec2(size));
     bool deep = std::ranges::any_of(passes, HasMeshes);
-    if (deep && !deep_) deep_.emplace(size, kSamples);
     (deep ? deep_ : picture)->Bind();
     const Camera* first = passes.front().camera;
     if (!first || !first->hasSky || first->viewport.Size() != Vec2(1)) Clear(GL_COLOR_BUFFER_BIT);
@@ -123,7 +122,7 @@ class Graphics::Backend {
 
   void Resize(glm::ivec2 size) {
     picture.emplace(size, 0);
-    deep_.reset();
+    deep_.emplace(size, kSamples);
     spare_.reset();
     fineness_ = std::clamp(std::ceil(float(size.y) / kScreenSize.y * 4) / 4, 0.75f, 2.f);
   }
