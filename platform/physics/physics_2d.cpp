@@ -26,6 +26,8 @@ struct Placed2D {
   std::vector<b2Fixture*> fixtures{};
   // The object's transform as seen from the body, which is built into the fixtures.
   glm::mat3x2 baked{};
+  // The points that its chains were built from.
+  std::vector<b2Vec2> chain{};
   int layer = 0;
   std::optional<b2Transform> lastStep{};
 };
@@ -34,6 +36,8 @@ namespace {
 
 // Box2D aborts on points that lie closer together than about this.
 constexpr float kFinest = 0.012f;
+// A line is built in pieces of this many edges, so that one that grows rebuilds only its last piece.
+constexpr size_t kPieceEdges = 16;
 
 b2Vec2 ToBox(Vec2 vector) { return {vector.x, vector.y}; }
 Vec2 FromBox(b2Vec2 vector) { return {vector.x, vector.y}; }
@@ -243,7 +247,8 @@ class World2D : b2ContactListener, b2ContactFilter {
     glm::mat3x2 baked = SeenFrom(pose, collider.Owner());
     bool onSameBody = placed.body && (simulated ? placed.body == simulated->body : placed.ownsBody);
     placed.layer = collider.Owner().Layer();
-    if (!std::exchange(collider.link_.reshaped, false) && onSameBody && AreAlike(baked, placed.baked)) {
+    bool reshaped = std::exchange(collider.link_.reshaped, false);
+    if (onSameBody && AreAlike(baked, placed.baked) && (!reshaped || Extend(placed, collider.Outline()))) {
       if (placed.ownsBody) placed.body->SetTransform({pose.x, pose.y}, pose.z);
       return;
     }
@@ -266,24 +271,62 @@ class World2D : b2ContactListener, b2ContactFilter {
     placed.fixtures.push_back(placed.body->CreateFixture(&definition));
   }
 
-  // A chain is solid from one side only, so there is one for each.
-  static void AddChains(Placed2D& placed, std::vector<b2Vec2> points, float radius) {
-    for (int side = 0; side < 2; ++side, std::ranges::reverse(points)) {
+  // A chain is solid from one side only, so each piece has one for each. Its neighbours smooth its ends.
+  static void AddPiece(Placed2D& placed, size_t first, float radius) {
+    const std::vector<b2Vec2>& line = placed.chain;
+    size_t last = std::min(first + kPieceEdges, line.size() - 1);
+    std::vector<b2Vec2> points(&line[first], &line[last] + 1);
+    b2Vec2 before = line[first > 0 ? first - 1 : 1], after = line[last + 1 < line.size() ? last + 1 : last - 1];
+    for (int side = 0; side < 2; ++side, std::ranges::reverse(points), std::swap(before, after)) {
       b2ChainShape chain;
-      chain.CreateChain(points.data(), int(points.size()), points[1], points[points.size() - 2]);
+      chain.CreateChain(points.data(), int(points.size()), before, after);
       AddFixture(placed, chain);
       placed.fixtures.back()->GetShape()->m_radius = std::max(radius, b2_polygonRadius);
     }
+  }
+
+  // Adds the pieces that the line still lacks.
+  static void AddChains(Placed2D& placed, std::vector<b2Vec2> points, float radius) {
+    placed.chain = std::move(points);
+    for (size_t first = placed.fixtures.size() / 2 * kPieceEdges; first + 1 < placed.chain.size();
+         first += kPieceEdges)
+      AddPiece(placed, first, radius);
     placed.body->SetTransform(placed.body->GetPosition(), placed.body->GetAngle());
   }
 
-  static void AddFixtures(Placed2D& placed, const Outline2D& outline) {
+  static std::vector<b2Vec2> BakedPoints(const Placed2D& placed, const Outline2D& outline) {
     std::vector<b2Vec2> points;
     for (Vec2 point : outline.points) {
       b2Vec2 seen = ToBox(placed.baked * Vec3(point + Vec2(placed.owner->centre), 1));
       if (points.empty() || b2Distance(seen, points.back()) > kFinest) points.push_back(seen);
     }
-    float radius = outline.radius * std::max(glm::length(placed.baked[0]), glm::length(placed.baked[1]));
+    return points;
+  }
+
+  static float BakedRadius(const Placed2D& placed, const Outline2D& outline) {
+    return outline.radius * std::max(glm::length(placed.baked[0]), glm::length(placed.baked[1]));
+  }
+
+  // Answers whether the change was only that a line grew at its end, and has been made.
+  static bool Extend(Placed2D& placed, const Outline2D& outline) {
+    if (outline.kind != Outline2D::Kind::Chain || placed.fixtures.empty()) return false;
+    std::vector<b2Vec2> points = BakedPoints(placed, outline);
+    float radius = BakedRadius(placed, outline);
+    const b2Fixture& old = *placed.fixtures.front();
+    if (old.GetFriction() != placed.owner->friction || old.GetRestitution() != placed.owner->bounce ||
+        old.IsSensor() != placed.owner->isTrigger ||
+        old.GetShape()->m_radius != std::max(radius, b2_polygonRadius) || points.size() <= placed.chain.size() ||
+        !std::equal(placed.chain.begin(), placed.chain.end(), points.begin()))
+      return false;
+    for (int side = 0; side < 2; ++side, placed.fixtures.pop_back())
+      placed.body->DestroyFixture(placed.fixtures.back());
+    AddChains(placed, std::move(points), radius);
+    return true;
+  }
+
+  static void AddFixtures(Placed2D& placed, const Outline2D& outline) {
+    std::vector<b2Vec2> points = BakedPoints(placed, outline);
+    float radius = BakedRadius(placed, outline);
     if (outline.kind == Outline2D::Kind::Chain && points.size() >= 2) AddChains(placed, points, radius);
     if (outline.kind == Outline2D::Kind::Circle && radius > 0) {
       b2CircleShape circle;
