@@ -1,0 +1,41 @@
+#pragma once
+
+#include "platform/platform.h"
+
+namespace tapyard::line_draw {
+
+inline constexpr const char* kLineTag = "Line";
+
+// One drawn line, which is solid from its second point on.
+class Skv_Line : public Component {
+ public:
+  Ref<Line> currentLineRenderer;
+  Ref<EdgeCollider> currentEdgeCollider2D;
+  std::vector<Vec2> currentPoints;
+
+  // Adds the point if it is far enough from the last one.
+  void UpdateLine(Vec2 point);
+  void SetPoints(Vec2 point);
+};
+
+// Turns the finger's strokes into lines, three for each basket.
+class Skv_DrawController : public Component {
+ public:
+  static constexpr int kStrokes = 3;
+
+  Template lineTemplate;
+  Ref<Text> linesCountText;
+  Ref<Skv_Line> activeLine;
+  int lineCountValue = kStrokes;
+
+  void Reset();
+  void UpdateLineCounterText();
+
+ private:
+  void OnStart() override { UpdateLineCounterText(); }
+  void OnFrame() override;
+  void BeginStroke();
+  void EndStroke();
+};
+
+}  // namespace tapyard::line_draw
