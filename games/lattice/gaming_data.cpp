@@ -1,0 +1,34 @@
+#include "games/lattice/gaming_data.h"
+
+namespace tapyard::lattice {
+namespace {
+
+bool HoldsCrystal(const Lattice& cell) { return !cell.isNull && !cell.isItemPoint; }
+
+}  // namespace
+
+void GamingData::Init(const GameLevel& level) {
+  latticeMatrix = level.latticeMatrix.GetNewLatticeMatrix();
+  crystalCount = int(std::ranges::count_if(latticeMatrix.lattices, HoldsCrystal));
+  for (const Pair& pair : level.targetPoints) targetPoints.push_back(pair.GetNewInfo());
+}
+
+void GamingData::UpdateData() {
+  completeLine = getCrystal = 0;
+  for (const Pair& pair : targetPoints) {
+    completeLine += IsComplete(pair);
+    for (LatticeCoord coord : pair.lineLatticeCoords) getCrystal += HoldsCrystal(CellAt(coord));
+  }
+}
+
+GamingData::Pair* GamingData::PairAt(LatticeCoord coord) {
+  auto found = std::ranges::find_if(targetPoints, [coord](const Pair& pair) { return pair.ContainsCoord(coord); });
+  return found != targetPoints.end() ? &*found : nullptr;
+}
+
+bool GamingData::IsComplete(const Pair& pair) const {
+  const CoordList& path = pair.lineLatticeCoords;
+  return path.size() >= 2 && CellAt(path.front()).item == CellAt(path.back()).item;
+}
+
+}  // namespace tapyard::lattice
