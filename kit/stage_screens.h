@@ -11,6 +11,15 @@ namespace tapyard::kit {
 
 inline constexpr float kCurtainSeconds = 0.25f;
 
+// The menu, and at the build positions after it a scene for each design, which names it.
+template <class Design>
+SceneList StageScenes(SceneEntry menu, const std::vector<Design>& designs, void (*build)(Object&, const Design&)) {
+  SceneList scenes{std::move(menu)};
+  for (const Design& design : designs)
+    scenes.push_back({design.scene, scenes.back().position + 1, [=](Object& scene) { build(scene, design); }});
+  return scenes;
+}
+
 struct MenuWords {
   std::string title, starRule, hint;
 };

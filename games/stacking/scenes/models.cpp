@@ -143,7 +143,7 @@ const std::vector<StageDesign>& StageDesigns() {
        .title = "Skyline",
        .starsToUnlock = 4,
        .moveSpeed = 1.7f,
-       .palette = {Hex(0x5a63e0), Hex(0x2fa8d8), Hex(0x22b89a), Hex(0xe0705a), Hex(0xb058c8)},
+       .palette = {Hex(0x5a63e0), Hex(0x2fa8d8), Hex(0x22b89a), Hex(0xd8b040), Hex(0xe8685a), Hex(0xb058c8)},
        .trim = FloorTrim,
        .ground = CityGround,
        .prop = CityProp,

@@ -1,13 +1,9 @@
 #include "games/stacking/scenes/scenes.h"
 
+#include "kit/stage_screens.h"
+
 namespace tapyard::stacking {
 
-SceneList Scenes() {
-  int position = 30;
-  SceneList scenes{{kMenuScene, position, BuildMenu}};
-  for (const StageDesign& design : StageDesigns())
-    scenes.push_back({design.scene, ++position, [&design](Object& scene) { BuildStage(scene, design); }});
-  return scenes;
-}
+SceneList Scenes() { return kit::StageScenes({kMenuScene, 30, BuildMenu}, StageDesigns(), BuildStage); }
 
 }  // namespace tapyard::stacking

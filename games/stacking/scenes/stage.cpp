@@ -88,8 +88,9 @@ Object& MakeReadyGo(Object& scene) {
   return canvas;
 }
 
-void AddPrompt(Object& canvas) {
-  Object& hint = kit::AddHint(canvas, "CLICK TO DROP", -480);
+// It has a canvas of its own, because a pause switches the game's off and would end its wait.
+void AddPrompt(Object& scene) {
+  Object& hint = kit::AddHint(AddCanvas(scene, "PromptCanvas"), "CLICK TO DROP", -480);
   auto& words = hint.Child("Text").Add<PlbTextByPlatform>();
   words.computerText = "CLICK TO DROP";
   words.mobileText = "TAP TO DROP";
@@ -129,9 +130,8 @@ void BuildStage(Object& scene, const StageDesign& design) {
   game.perfectEffect = Template(MakePerfectEffect(scene));
   game.readyGoEffect = Template(MakeReadyGo(scene));
 
-  Object& canvas = kit::AddStageScreens(scene, game);
-  game.scoreText = kit::AddScore(canvas, "Score");
-  AddPrompt(canvas);
+  game.scoreText = kit::AddScore(kit::AddStageScreens(scene, game), "Score");
+  AddPrompt(scene);
   kit::AddSoundSwitches<PlbToggleSound>(*game.pauseCanvas);
   AddGameOverPanel(scene, game);
   game.Fullreklam = hub::AddAdvertObject(scene);

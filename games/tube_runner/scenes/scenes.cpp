@@ -1,5 +1,7 @@
 #include "games/tube_runner/scenes/scenes.h"
 
+#include "kit/stage_screens.h"
+
 namespace tapyard::tube_runner {
 
 const std::vector<StageDesign>& StageDesigns() {
@@ -41,12 +43,6 @@ const std::vector<StageDesign>& StageDesigns() {
   return designs;
 }
 
-SceneList Scenes() {
-  SceneList scenes{{kMenuScene, 40, BuildMenu}};
-  for (const StageDesign& design : StageDesigns())
-    scenes.push_back(
-        {design.scene, scenes.back().position + 1, std::bind(BuildStage, std::placeholders::_1, design)});
-  return scenes;
-}
+SceneList Scenes() { return kit::StageScenes({kMenuScene, 40, BuildMenu}, StageDesigns(), BuildStage); }
 
 }  // namespace tapyard::tube_runner

@@ -99,11 +99,11 @@ void AddRig(Object& scene, ZphGameController& game, const StageDesign& design) {
 Object& AddBanner(Object& canvas) {
   Object& banner = AddWidget(canvas, "LevelUp", {0, 330});
   AddLabel(banner, "Text", "SPEED UP!", {}, {.size = 76, .color = kGold}).outline = kInk;
-  banner.Add<Animation>(Clip{"Sweep",
-                             {{"Text",
-                               Property::Position,
-                               {{0, kRight * -700.f}, {0.25f, 0.f}, {1.2f, kRight * 16.f}, {1.5f, kRight * 700.f}}},
-                              {"Text", Property::Active, {{1.5f, 1.f}, {1.51f, 0.f}}}}});
+  Vec3 aside = kRight * 700.f;
+  Clip sweep{"Sweep",
+             {{"Text", Property::Position, {{0, -aside}, {0.25f, 0.f}, {1.2f, kRight * 16.f}, {1.5f, aside}}},
+              {"Text", Property::Active, {{1.5f, 1.f}, {1.51f, 0.f}}}}};
+  banner.Add<Animation>(sweep).playOnEnable = false;
   return banner;
 }
 
