@@ -10,7 +10,7 @@ namespace tapyard::stack_smash {
 
 namespace {
 
-constexpr float kAxisZ = 4, kTopOfPillar = 5.5f, kDropHeight = 1;
+constexpr float kAxisZ = 4, kTopOfPillar = 3.7f, kDropHeight = 1;
 
 void AddCloud(Object& parent, Vec3 at, float width) {
   Object& cloud = parent.AddChild("Cloud").At(at).Turned(22, 0, 0);
@@ -109,8 +109,8 @@ void AddFinish(Object& scene, Tuml_IngameManager& manager) {
 Object& MakeShowTower(Object& scene, const LevelConfig& row) {
   constexpr int kRings = 20;
   Object& tower = scene.AddChild("Tower").At(0, 0, kAxisZ);
-  MakePillar(tower, {0, 1.2f, 0}).Scaled({1, 30, 1});
-  MakeFinial(tower, {0, 1.2f, 0});
+  MakePillar(tower, {0, 4.2f, 0}).Scaled({1, 30, 1});
+  MakeFinial(tower, {0, 4.2f, 0});
   for (int index = 0; index < kRings; ++index) {
     Object& ring = MakeRing(tower, StackType::STACK_8_PARTS).At(0, -kRingHeight / 2 - kRingSpacing * float(index));
     Color color = Lerp(kGold, kDanger, float(index) / 13);
@@ -125,11 +125,12 @@ Object& MakeShowTower(Object& scene, const LevelConfig& row) {
 void BuildHome(Object& scene) {
   AddServices(scene);
   AddViews(scene);
-  AddSky(scene, 0.6f);
+  AddSky(scene, 1.4f);
   LevelConfig row = LevelTable().front();
   auto& home = scene.AddChild("HomeManager").Add<Tuml_HomeManager>();
   home.bottomPillarTrans = MakeShowTower(scene, row);
-  home.mainCharacterMeshRender = MakeBall(scene, {0, 4, kAxisZ - kBallOffset});
+  home.flight = {.jumpUpVelocity = 17, .fallDownVelocity = -60, .maxScale = 1.12f};
+  home.mainCharacterMeshRender = MakeBall(scene, {0, 3, kAxisZ - kBallOffset});
   home.mainCharacterMeshRender->material = GlowingMaterial(row.PlayerColor);
   home.mainCharacterMeshRender->Owner().Add<BlobShadow>(Vec2(1.8f));
 
