@@ -16,6 +16,7 @@ void HplGameState::Enter(AState*) {
 
 void HplGameState::Exit(AState*) {
   canvas->SetActive(false);
+  pauseMenu->SetActive(false);
   ClearPowerup();
 }
 
