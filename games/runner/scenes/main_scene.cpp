@@ -13,7 +13,7 @@
 namespace tapyard::runner {
 namespace {
 
-constexpr Vec3 kEye{0, 4, -6.2f};
+constexpr Vec3 kEye{0, 4.5f, -5.8f};
 
 Object& AddKnockOutStars(Object& body) {
   Object& stars = body.AddChild("KnockOut").At(0, 0.8f, -1.4f).Off();
@@ -62,7 +62,7 @@ CharacterInputController& AddRunner(Object& scene) {
 }
 
 TrackManager& AddTrack(Object& scene, const ConsumableDatabase& powerups) {
-  Camera& camera = kit::AddDeepCamera(scene, {kInk, kInk}, kEye, {0, 0, 7}, 62);
+  Camera& camera = kit::AddDeepCamera(scene, {kInk, kInk}, kEye, {0, 0, 7.6f}, 62);
   camera.layers = ~LayerBit(k_UILayer);
   camera.farClip = 80;
   auto& track = scene.AddChild("TrackManager").Off().Add<TrackManager>();

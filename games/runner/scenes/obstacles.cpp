@@ -65,11 +65,11 @@ Mesh Hurdle() {
 }
 
 Mesh Gate() {
-  Mesh gate = RoundedBox({2 * kHalfTrack, 0.85f, 0.16f}, 0.07f, 1).Painted(Hex(0x3542c8)).Moved(kUp * 1.52f);
-  for (float y : {1.1f, 1.95f}) gate.Add(Block({2 * kHalfTrack, 0.1f, 0.22f}, kUp * y, kGold));
+  Mesh gate = RoundedBox({2 * kHalfTrack, 0.62f, 0.16f}, 0.07f, 1).Painted(Hex(0x3542c8)).Moved(kUp * 1.46f);
+  for (float y : {1.14f, 1.78f}) gate.Add(Block({2 * kHalfTrack, 0.1f, 0.22f}, kUp * y, kGold));
   for (float lane : {-1.f, 0.f, 1.f})
-    gate.Add(Chevron({}, 180, kWhite).Scaled(Vec3(1.4f)).Moved({lane * kLaneOffset, 1.53f, -0.1f}));
-  return gate.Add(Pair(Post(0.1f, 2.15f, {kHalfTrack, 0, 0}, kPaper, 8).Add(Ball(0.17f, {kHalfTrack, 2.22f, 0}, kGold))));
+    gate.Add(Chevron({}, 180, kWhite).Scaled(Vec3(1.15f)).Moved({lane * kLaneOffset, 1.46f, -0.1f}));
+  return gate.Add(Pair(Post(0.1f, 1.95f, {kHalfTrack, 0, 0}, kPaper, 8).Add(Ball(0.17f, {kHalfTrack, 2.02f, 0}, kGold))));
 }
 
 Mesh Crate(float size, Color color) {

@@ -144,7 +144,7 @@ Mesh Bunting(const Palette& palette, float z) {
     flags.Add(Extrusion({{-0.33f, 0}, {0.33f, 0}, {0, -0.5f}}, 0.02f)
                   .Turned(0, 0, x * 3.4f)
                   .Painted(palette.walls[size_t(flag + 6) % palette.walls.size()])
-                  .Moved({x, 5.2f + 0.03f * x * x, z}));
+                  .Moved({x, 5.9f + 0.03f * x * x, z}));
   }
   return flags;
 }

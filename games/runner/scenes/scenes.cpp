@@ -66,7 +66,7 @@ Stage AddStage(Object& scene) {
   Atmosphere::Get() = {.toLight = {-0.35f, 0.72f, -0.6f},
                        .light = Hex(0x605c54),
                        .skyLight = Hex(0xbcc0c8),
-                       .groundLight = Hex(0x9c94ac),
+                       .groundLight = Hex(0xb0a8bc),
                        .fog = true,
                        .fogStart = 26,
                        .fogEnd = 68};
