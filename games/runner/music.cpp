@@ -47,9 +47,9 @@ void MusicPlayer::OnStart() {
   PlayerData::Create();
   PlayerData& profile = Profile();
   bool wereSet = profile.masterVolume > PlayerData::kNeverSet;
-  for (auto [parameter, volume] : {std::pair(AudioMixer::kMaster, &profile.masterVolume),
-                                   std::pair(AudioMixer::kMusic, &profile.musicVolume),
-                                   std::pair(AudioMixer::kEffects, &profile.masterSFXVolume)}) {
+  for (auto [parameter, volume] :
+       {std::pair(AudioMixer::kMaster, &profile.masterVolume), std::pair(AudioMixer::kMusic, &profile.musicVolume),
+        std::pair(AudioMixer::kEffects, &profile.masterSFXVolume)}) {
     if (wereSet) mixer.SetFloat(parameter, *volume);
     else *volume = mixer.GetFloat(parameter);
   }

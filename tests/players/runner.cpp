@@ -12,8 +12,8 @@ class RunnerPlayer : public tools::Player {
   void Move(tools::Driver& driver) override {
     Ref<TrackManager> track = TrackManager::Instance();
     if (!track || !track->isMoving()) {
-      driver.ClickAny({"ExitNo", "Accept", "Start", "DeleteNo", "SettingsClose", "ShopClose", "Claim", "MissionsClose",
-                       "ScoresClose", "Run", "Resume", "PremiumForLife", "EndRun", "RunAgain"});
+      driver.ClickAny({"ExitNo", "Accept", "Start", "DeleteNo", "SettingsClose", "ShopClose", "Claim",
+                       "MissionsClose", "ScoresClose", "Run", "Resume", "PremiumForLife", "EndRun", "RunAgain"});
       return;
     }
     Vec2 swipe = Decide(*track);
@@ -35,13 +35,14 @@ class RunnerPlayer : public tools::Player {
       float seconds = (object.Position().z - body.z) / closing;
       if (seconds < -0.12f || seconds > 0.8f) continue;
       Bounds bounds = object.Get<BoxCollider>().WorldBounds();
-      bool isLow = bounds.max.y < 1, hangs = bounds.min.y > 0.5f, isDue = seconds > 0.1f && seconds < 0.45f;
+      bool isLow = bounds.max.y<1, hangs = bounds.min.y> 0.5f, isDue = seconds > 0.1f && seconds < 0.45f;
       if (isLow && isDue && !runner.isJumping()) return {0, 1};
       if (hangs && isDue && !runner.isSliding()) return {0, -1};
       if (!isLow && !hangs) worth[laneOf(object)] -= seconds < 0.3f ? 1000 : 100;
     }
     for (Coin* coin : FindAll<Coin>())
-      if (float ahead = coin->Owner().Position().z - body.z; ahead > 2 && ahead < 7) worth[laneOf(coin->Owner())] += 1;
+      if (float ahead = coin->Owner().Position().z - body.z; ahead > 2 && ahead < 7)
+        worth[laneOf(coin->Owner())] += 1;
     int lane = laneOf(runner.characterCollider->Owner());
     if (std::abs(body.x - float(lane) * track.laneOffset) > 0.01f) return {};
     worth[lane] += 0.5f;

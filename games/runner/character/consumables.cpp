@@ -99,7 +99,8 @@ void PowerupIcon::OnStart() {
 
 // At the runner's death the icon outlives its power-up for a moment.
 void PowerupIcon::OnFrame() {
-  slider->fillAmount = linkedConsumable ? Clamp01(1 - linkedConsumable->timeActive() / linkedConsumable->duration) : 0;
+  slider->fillAmount =
+      linkedConsumable ? Clamp01(1 - linkedConsumable->timeActive() / linkedConsumable->duration) : 0;
 }
 
 }  // namespace tapyard::runner

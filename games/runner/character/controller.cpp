@@ -8,13 +8,14 @@ void CharacterInputController::Animate(const std::string& parameter, float value
   if (character->animator) character->animator->Set(parameter, value);
 }
 
-// A slide or a jump that the last run ended in is measured from a distance that no longer holds.
+// No slide, jump or swipe that the last run ended in goes on in this one.
 void CharacterInputController::Init() {
   Owner().SetPosition(k_StartingPosition);
   m_TargetPosition = {};
   m_CurrentLane = k_StartingLane;
   characterCollider->Owner().SetLocalPosition({});
   currentLife = maxLife;
+  m_IsSwiping = false;
   StopSliding();
   StopJumping();
 }

@@ -30,7 +30,8 @@ void PlayerData::NewSave() {
   profile.missions.clear();
   profile.characterAccessories.clear();
   profile.consumables.clear();
-  profile.usedCharacter = profile.usedTheme = profile.coins = profile.premium = profile.ftueLevel = profile.rank = 0;
+  profile.usedCharacter = profile.usedTheme = profile.coins = profile.premium = profile.ftueLevel = profile.rank =
+      0;
   profile.usedAccessory = -1;
   profile.CheckMissionsCount();
   profile.Save();

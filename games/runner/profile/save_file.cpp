@@ -52,7 +52,8 @@ void ReadRecords(SaveReader file, PlayerData& profile) {
   if (version >= 7) profile.previousName = file.Text();
   if (version >= 8) profile.consentAccepted = file.Flag();
   if (version >= 9)
-    for (float* volume : {&profile.masterVolume, &profile.musicVolume, &profile.masterSFXVolume}) *volume = file.Real();
+    for (float* volume : {&profile.masterVolume, &profile.musicVolume, &profile.masterSFXVolume})
+      *volume = file.Real();
   if (version >= 10)
     for (int* number : {&profile.ftueLevel, &profile.rank}) *number = file.Int();
 }

@@ -30,7 +30,8 @@ Chooser AddChooser(Object& parent, const std::string& name, Vec2 at, LoadoutStat
 }
 
 void AddChoosers(Object& canvas, LoadoutState& loadout) {
-  loadout.charNameDisplay = AddLabel(canvas, "CharacterName", "", {0, 400}, {.size = 76, .width = 440, .shadow = true});
+  loadout.charNameDisplay =
+      AddLabel(canvas, "CharacterName", "", {0, 440}, {.size = 76, .width = 440, .shadow = true});
   loadout.charNameDisplay->outline = kInk;
   loadout.charSelect = AddArrows(canvas, "Character", 270, loadout, &LoadoutState::ChangeCharacter).At(0, 60).Off();
   Object& row = AddWidget(canvas, "Choosers", {0, -336});
@@ -53,9 +54,12 @@ void AddChoosers(Object& canvas, LoadoutState& loadout) {
 DataDeleteConfirmation& AddDeleteConfirmation(Object& canvas) {
   kit::Panel panel = kit::AddPanel(canvas, "DeleteConfirmation", "Delete your progress?", 460);
   auto& confirmation = panel.root.Add<DataDeleteConfirmation>();
-  kit::AddParagraph(panel.card, "Your fishbones, gems, missions and all that you bought will be gone. High scores stay.", 36, 3);
-  Clicky(AddButton(panel.card, "DeleteYes", "Delete", {-130, -130}, {244, 108}, kDanger)).Calls(confirmation, &DataDeleteConfirmation::Confirm);
-  Clicky(AddButton(panel.card, "DeleteNo", "Keep", {130, -130}, {244, 108})).Calls(confirmation, &DataDeleteConfirmation::Deny);
+  kit::AddParagraph(
+      panel.card, "Your fishbones, gems, missions and all that you bought will be gone. High scores stay.", 36, 3);
+  Clicky(AddButton(panel.card, "DeleteYes", "Delete", {-130, -130}, {244, 108}, kDanger))
+      .Calls(confirmation, &DataDeleteConfirmation::Confirm);
+  Clicky(AddButton(panel.card, "DeleteNo", "Keep", {130, -130}, {244, 108}))
+      .Calls(confirmation, &DataDeleteConfirmation::Deny);
   return confirmation;
 }
 
@@ -71,9 +75,11 @@ SettingPopup& AddSettings(Object& canvas, LoadoutState& loadout) {
   settings.masterSlider = addSlider("Master", 190, &SettingPopup::MasterVolumeChangeValue);
   settings.musicSlider = addSlider("Music", 86, &SettingPopup::MusicVolumeChangeValue);
   settings.masterSFXSlider = addSlider("Effects", -18, &SettingPopup::MasterSFXVolumeChangeValue);
-  Clicky(AddButton(panel.card, "DeleteData", kit::WithIcon(kDelete, "Delete data"), {0, panel.leftButton.y}, {504, 96}, kMist))
+  Clicky(AddButton(panel.card, "DeleteData", kit::WithIcon(kDelete, "Delete data"), {0, panel.leftButton.y},
+                   {504, 96}, kMist))
       .Calls(settings, &SettingPopup::DeleteData);
-  Clicky(AddButton(panel.card, "SettingsClose", "Done", panel.mainButton, kit::kWideButton)).Calls(settings, &SettingPopup::Close);
+  Clicky(AddButton(panel.card, "SettingsClose", "Done", panel.mainButton, kit::kWideButton))
+      .Calls(settings, &SettingPopup::Close);
   settings.loadoutState = loadout;
   settings.confirmationPopup = AddDeleteConfirmation(canvas);
   return settings;
@@ -89,11 +95,15 @@ void AddLoadoutScreen(Object& scene, LoadoutState& loadout) {
   Object& canvas = *(loadout.inventoryCanvas = AddCanvas(scene, "LoadoutCanvas"));
   loadout.balances = AddBalances(canvas, {242, 568}, {50, 568});
   AddChoosers(canvas, loadout);
-  loadout.runButton = Clicky(AddButton(canvas, "Run", "", {0, -474}, {400, 124})).Calls(loadout, &LoadoutState::StartGame);
+  loadout.runButton =
+      Clicky(AddButton(canvas, "Run", "", {0, -474}, {400, 124})).Calls(loadout, &LoadoutState::StartGame);
   Clicky(AddButton(canvas, "Shop", kCart, {-274, -474}, Vec2(116), kGold)).Calls(loadout, &LoadoutState::GoToStore);
-  Clicky(AddButton(canvas, "Missions", kFlag, {274, -474}, Vec2(116), kMist)).Calls(*loadout.missionPopup, &MissionUI::Open);
-  Clicky(kit::AddRoundButton(canvas, "Title", kBack, {-288, 468})).Calls(canvas.Add<MainMenu>(), &MainMenu::LoadScene, std::string("HplStart"));
-  Clicky(kit::AddRoundButton(canvas, "Scores", kLeaderboard, {288, 368})).Calls(loadout, &LoadoutState::Openleaderboard);
+  Clicky(AddButton(canvas, "Missions", kFlag, {274, -474}, Vec2(116), kMist))
+      .Calls(*loadout.missionPopup, &MissionUI::Open);
+  Clicky(kit::AddRoundButton(canvas, "Title", kBack, {-288, 468}))
+      .Calls(canvas.Add<MainMenu>(), &MainMenu::LoadScene, std::string("HplStart"));
+  Clicky(kit::AddRoundButton(canvas, "Scores", kLeaderboard, {288, 368}))
+      .Calls(loadout, &LoadoutState::Openleaderboard);
   Button& settings = Clicky(kit::AddRoundButton(canvas, "Settings", kSettings, {288, 468}));
   settings.Calls(AddSettings(canvas, loadout), &SettingPopup::Open);
 }

@@ -16,10 +16,18 @@ namespace {
 constexpr Vec3 kEye{0, 4.5f, -5.8f};
 
 Object& AddKnockOutStars(Object& body) {
-  Object& stars = body.AddChild("KnockOut").At(0, 0.8f, -1.4f).Off();
-  stars.Add<Particles>(Emission{.burst = 6, .rate = 6, .loops = true, .lifetime = {0.7f, 1}, .speed = {0.8f, 1.3f},
-                                .size = {0.25f, 0.4f}, .spread = 70, .spin = 240, .colors = {kGold},
-                                .picture = SpotPicture(Spot::Star), .space = Space::Own});
+  Object& stars = body.AddChild("KnockOut").At(0, 0.8f, -0.8f).Off();
+  stars.Add<Particles>(Emission{.burst = 6,
+                                .rate = 6,
+                                .loops = true,
+                                .lifetime = {0.7f, 1},
+                                .speed = {0.8f, 1.3f},
+                                .size = {0.25f, 0.4f},
+                                .spread = 70,
+                                .spin = 240,
+                                .colors = {kGold},
+                                .picture = SpotPicture(Spot::Star),
+                                .space = Space::Own});
   return stars;
 }
 
@@ -72,7 +80,8 @@ TrackManager& AddTrack(Object& scene, const ConsumableDatabase& powerups) {
   track.consumableDatabase = powerups;
   track.parallaxRoot = scene.AddChild("Clouds");
   track.characterController = AddRunner(scene);
-  track.skyMeshFilter = track.characterController->Owner().AddChild("Sky").At(kEye).Add<MeshRenderer>(SharedMesh(), SkyMaterial());
+  track.skyMeshFilter =
+      track.characterController->Owner().AddChild("Sky").At(kEye).Add<MeshRenderer>(SharedMesh(), SkyMaterial());
   return track;
 }
 

@@ -50,7 +50,8 @@ Template MakeStanding(const char* name, Mesh (*model)(), Vec2 footprint, float b
 
 // Points up at 0 degrees.
 Mesh Chevron(Vec3 at, float angle, Color color) {
-  return Extrusion({{0, 0.2f}, {0.3f, -0.06f}, {0.19f, -0.18f}, {0, -0.01f}, {-0.19f, -0.18f}, {-0.3f, -0.06f}}, 0.04f)
+  return Extrusion({{0, 0.2f}, {0.3f, -0.06f}, {0.19f, -0.18f}, {0, -0.01f}, {-0.19f, -0.18f}, {-0.3f, -0.06f}},
+                   0.04f)
       .Turned(0, 0, angle)
       .Painted(color)
       .Moved(at);
@@ -60,7 +61,8 @@ Mesh Hurdle() {
   Mesh hurdle = RoundedBox({2 * kHalfTrack, 0.5f, 0.24f}, 0.08f, 1).Painted(Hex(0xff4560)).Moved(kUp * 0.33f);
   hurdle.Add(Block({2 * kHalfTrack, 0.07f, 0.3f}, kUp * 0.58f, kWhite));
   for (float lane : {-1.f, 0.f, 1.f}) hurdle.Add(Chevron({lane * kLaneOffset, 0.32f, -0.13f}, 0, kWhite));
-  for (float x : {kLaneOffset / 2, kHalfTrack - 0.05f}) hurdle.Add(Pair(Block({0.14f, 0.66f, 0.4f}, {x, 0.33f, 0}, kPaper)));
+  for (float x : {kLaneOffset / 2, kHalfTrack - 0.05f})
+    hurdle.Add(Pair(Block({0.14f, 0.66f, 0.4f}, {x, 0.33f, 0}, kPaper)));
   return hurdle;
 }
 
@@ -69,7 +71,8 @@ Mesh Gate() {
   for (float y : {1.14f, 1.78f}) gate.Add(Block({2 * kHalfTrack, 0.1f, 0.22f}, kUp * y, kGold));
   for (float lane : {-1.f, 0.f, 1.f})
     gate.Add(Chevron({}, 180, kWhite).Scaled(Vec3(1.15f)).Moved({lane * kLaneOffset, 1.46f, -0.1f}));
-  return gate.Add(Pair(Post(0.1f, 1.95f, {kHalfTrack, 0, 0}, kPaper, 8).Add(Ball(0.17f, {kHalfTrack, 2.02f, 0}, kGold))));
+  return gate.Add(
+      Pair(Post(0.1f, 1.95f, {kHalfTrack, 0, 0}, kPaper, 8).Add(Ball(0.17f, {kHalfTrack, 2.02f, 0}, kGold))));
 }
 
 Mesh Crate(float size, Color color) {
@@ -77,12 +80,15 @@ Mesh Crate(float size, Color color) {
   float edge = size / 2 - 0.05f;
   Mesh crate = Block(Vec3(size - 0.06f), {}, color).Add(Pair(Block({0.13f, size, size}, {edge, 0, 0}, slat)));
   for (float y : {-edge, edge}) crate.Add(Block({size, 0.13f, 0.1f}, {0, y, -edge - 0.01f}, slat));
-  for (float angle : {-45.f, 45.f}) crate.Add(Box({size * 1.25f, 0.12f, 0.06f}).Turned(0, 0, angle).Painted(slat).Moved({0, 0, -edge}));
+  for (float angle : {-45.f, 45.f})
+    crate.Add(Box({size * 1.25f, 0.12f, 0.06f}).Turned(0, 0, angle).Painted(slat).Moved({0, 0, -edge}));
   return crate;
 }
 
 Mesh Crates() {
-  return Crate(1.1f, Hex(0xf0a052)).Moved({0, 0.55f, 0.1f}).Add(Crate(0.95f, Hex(0xffbc6b)).Turned(0, 12, 0).Moved({0, 1.58f, 0.1f}));
+  return Crate(1.1f, Hex(0xf0a052))
+      .Moved({0, 0.55f, 0.1f})
+      .Add(Crate(0.95f, Hex(0xffbc6b)).Turned(0, 12, 0).Moved({0, 1.58f, 0.1f}));
 }
 
 Mesh Crab() {
@@ -113,7 +119,8 @@ Mesh Goose() {
 // Keys that go to and fro between two values.
 std::vector<Key> Wobble(Vec3 one, Vec3 other, int times, float seconds) {
   std::vector<Key> keys;
-  for (int key = 0; key <= 2 * times; ++key) keys.emplace_back(seconds * float(key) / float(2 * times), key % 2 ? other : one);
+  for (int key = 0; key <= 2 * times; ++key)
+    keys.emplace_back(seconds * float(key) / float(2 * times), key % 2 ? other : one);
   return keys;
 }
 
@@ -134,13 +141,17 @@ Template MakeGoose() {
   goose.movingSound = {sounds::Honk()};
   Clip run{"Run", {{"Model", Property::Angles, Wobble({12, 0, -9}, {12, 0, 9}, 1, 0.34f)}}, true};
   for (float side : {-1.f, 1.f}) {
-    Object& wing = object->Child("Model").AddChild(side < 0 ? "Left" : "Right").At(0.3f * side, 0.95f).Turned(0, 0, -50 * side);
+    Object& wing = object->Child("Model")
+                       .AddChild(side < 0 ? "Left" : "Right")
+                       .At(0.3f * side, 0.95f)
+                       .Turned(0, 0, -50 * side);
     wing.Add<MeshRenderer>(Blob({0.36f, 0.08f, 0.3f}, {0.3f * side, 0, 0}, kMist, 8));
-    run.tracks.push_back({"Model/" + wing.name, Property::Angles, Wobble({0, 0, -20 * side}, {0, 0, 55 * side}, 1, 0.34f)});
+    run.tracks.push_back(
+        {"Model/" + wing.name, Property::Angles, Wobble({0, 0, -20 * side}, {0, 0, 55 * side}, 1, 0.34f)});
   }
-  goose.animator =
-      object->Add<Animator>(std::vector<AnimatorState>{{{"Wait"}}, {run}, {Topple("Death", {0, 0, 85}, {0.6f, 0.3f, -1})}},
-                            std::vector<Transition>{{"Wait", "Run", "Run"}, {"", "Death", "Death"}});
+  goose.animator = object->Add<Animator>(
+      std::vector<AnimatorState>{{{"Wait"}}, {run}, {Topple("Death", {0, 0, 85}, {0.6f, 0.3f, -1})}},
+      std::vector<Transition>{{"Wait", "Run", "Run"}, {"", "Death", "Death"}});
   return object;
 }
 

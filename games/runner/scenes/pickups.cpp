@@ -32,20 +32,40 @@ void AddGlow(Object& model, Color color, float size) {
 
 Mesh Fishbone() {
   Mesh bone = Extrusion({{-0.36f, 0}, {-0.27f, 0.14f}, {-0.12f, 0.19f}, {-0.12f, -0.19f}, {-0.27f, -0.14f}}, 0.1f);
-  bone.Add(Extrusion({{0.17f, 0}, {0.37f, 0.17f}, {0.37f, -0.17f}}, 0.08f)).Add(Box({0.4f, 0.06f, 0.06f}).Moved({0.06f, 0, 0}));
+  bone.Add(Extrusion({{0.17f, 0}, {0.37f, 0.17f}, {0.37f, -0.17f}}, 0.08f))
+      .Add(Box({0.4f, 0.06f, 0.06f}).Moved({0.06f, 0, 0}));
   bone.Add(Box({0.06f, 0.32f, 0.07f}).Moved({-0.02f, 0, 0})).Add(Box({0.06f, 0.24f, 0.07f}).Moved({0.1f, 0, 0}));
-  return bone.Painted(Hex(0xffa51f), Hex(0xffe466)).Add(Plane(Vec2(0.06f)).Turned(-90, 0, 0).Painted(kInk).Moved({-0.22f, 0.04f, -0.06f}));
+  return bone.Painted(Hex(0xffa51f), Hex(0xffe466))
+      .Add(Plane(Vec2(0.06f)).Turned(-90, 0, 0).Painted(kInk).Moved({-0.22f, 0.04f, -0.06f}));
 }
 
 Emission Aura(Color color, Spot spot) {
-  return {.rate = 22, .loops = true, .lifetime = {0.4f, 0.6f}, .speed = {2, 4}, .size = {0.2f, 0.4f},
-          .direction = {0, 0.3f, -1}, .spread = 30, .area = {1.1f, 1.3f, 0.4f}, .spin = 200,
-          .colors = {color, kWhite}, .picture = SpotPicture(spot), .space = Space::Own};
+  return {.rate = 22,
+          .loops = true,
+          .lifetime = {0.4f, 0.6f},
+          .speed = {2, 4},
+          .size = {0.2f, 0.4f},
+          .direction = {0, 0.3f, -1},
+          .spread = 30,
+          .area = {1.1f, 1.3f, 0.4f},
+          .spin = 200,
+          .colors = {color, kWhite},
+          .picture = SpotPicture(spot),
+          .space = Space::Own};
 }
 
 Emission Rings(Color color) {
-  return {.rate = 2.5f, .loops = true, .lifetime = {0.8f}, .speed = {0}, .size = {3.2f}, .endSize = 0.2f,
-          .fadeIn = 0.6f, .fadeOut = 0.3f, .colors = {color}, .picture = SpotPicture(Spot::Ring), .space = Space::Own};
+  return {.rate = 2.5f,
+          .loops = true,
+          .lifetime = {0.8f},
+          .speed = {0},
+          .size = {3.2f},
+          .endSize = 0.2f,
+          .fadeIn = 0.6f,
+          .fadeOut = 0.3f,
+          .colors = {color},
+          .picture = SpotPicture(Spot::Ring),
+          .space = Space::Own};
 }
 
 template <class Kind>
@@ -80,7 +100,9 @@ Template MakePremiumCoin() {
   Template coin("Gem");
   coin->Add<Coin>().isPremium = true;
   Object& model = AddPickupBody(coin, k_CoinsLayerIndex, 0.45f).At(0, 0.7f);
-  Mesh gem = Lathe({{0, -0.42f}, {0.42f, 0.1f}, {0.26f, 0.32f}, {0, 0.32f}}, 6).Faceted().Painted(Hex(0xc03cff), Hex(0xff9bf0));
+  Mesh gem = Lathe({{0, -0.42f}, {0.42f, 0.1f}, {0.26f, 0.32f}, {0, 0.32f}}, 6)
+                 .Faceted()
+                 .Painted(Hex(0xc03cff), Hex(0xff9bf0));
   model.Add<MeshRenderer>(gem, NewMaterial({.emission = Hex(0x281030), .shine = 0.6f}));
   model.Add<Animation>(kit::Spin(kUp * 360.f, 2));
   AddGlow(model, Hex(0xffb8ff), 2);

@@ -19,7 +19,8 @@ Template MakeMissionRow() {
   entry.completedColor = Hex(0x4a55d8);
   entry.descText = AddLabel(row, "Description", "", {0, 46}, {.width = 490, .align = Align::Left});
   AddPicture(row, "Gem", "runner/gem.svg", {-218, -32}, {56, 56});
-  entry.rewardText = AddLabel(row, "Reward", "", {-130, -32}, {.size = 42, .color = kInk, .width = 100, .align = Align::Left});
+  entry.rewardText =
+      AddLabel(row, "Reward", "", {-130, -32}, {.size = 42, .color = kInk, .width = 100, .align = Align::Left});
   entry.progressText = AddLabel(row, "Progress", "", {105, -32}, {.size = 36, .width = 280, .align = Align::Right});
   entry.claimButton = AddButton(row, "Claim", "Claim", {156, -28}, {190, 88}, kGold);
   return row;
@@ -30,8 +31,11 @@ Template MakeAdvertSlot() {
   slot->Add<Rect>(kMissionRow);
   slot->Add<Image>(kMist, 28).frame = 4;
   auto& offer = slot->Add<AdsForMission>();
-  offer.newMissionText = AddLabel(slot, "Offer", "Take on one more mission", {-105, 0}, {.size = 32, .color = kInk, .width = 280, .lines = 2, .align = Align::Left}).Owner();
-  offer.adsButton = Clicky(AddButton(slot, "AdvertForMission", kit::WithIcon(kit::icon::kVideo, "Watch"), {156, 0}, {190, 88}, kGold))
+  offer.newMissionText = AddLabel(slot, "Offer", "Take on one more mission", {-105, 0},
+                                  {.size = 32, .color = kInk, .width = 280, .lines = 2, .align = Align::Left})
+                             .Owner();
+  offer.adsButton = Clicky(AddButton(slot, "AdvertForMission", kit::WithIcon(kit::icon::kVideo, "Watch"), {156, 0},
+                                     {190, 88}, kGold))
                         .Calls(offer, &AdsForMission::ShowAds)
                         .Owner();
   return slot;
@@ -41,7 +45,8 @@ HighscoreUI& AddScoreRow(Object& rows, Vec2 size, Color color) {
   Object& object = AddBox(rows, "Row", {}, size, color, 22).Owner().Off();
   auto& row = object.Add<HighscoreUI>();
   row.number = AddLabel(object, "Place", "", {-232, 0}, {.color = Hex(0x4a55d8), .width = 56});
-  row.playerName = AddLabel(object, "Name", "", {-44, 0}, {.size = 32, .color = kInk, .width = 280, .align = Align::Left});
+  row.playerName =
+      AddLabel(object, "Name", "", {-44, 0}, {.size = 32, .color = kInk, .width = 280, .align = Align::Left});
   row.score = AddLabel(object, "Score", "0", {180, 0}, {.color = kInk, .width = 140, .align = Align::Right});
   return row;
 }
@@ -67,7 +72,8 @@ MissionUI& AddMissionPopup(Object& canvas) {
   popup.missionPlace->Add<Layout>(1, kMissionRow, Vec2(14));
   popup.missionEntryTemplate = MakeMissionRow();
   popup.addMissionTemplate = MakeAdvertSlot();
-  Clicky(AddButton(panel.card, "MissionsClose", "Close", panel.mainButton, kit::kWideButton)).Calls(popup, &MissionUI::Close);
+  Clicky(AddButton(panel.card, "MissionsClose", "Close", panel.mainButton, kit::kWideButton))
+      .Calls(popup, &MissionUI::Close);
   return popup;
 }
 
@@ -75,7 +81,8 @@ Leaderboard& AddFullLeaderboard(Object& canvas) {
   kit::Panel panel = kit::AddPanel(canvas, "HighScores", "High scores", 1000, {0, -10});
   Leaderboard& table = AddTable(panel.root, panel.card, int(PlayerData::kMostHighscores), 364, 62);
   table.emptyNote = kit::AddParagraph(panel.card, "No runs yet. Go and set a score!", 40).Owner();
-  Clicky(AddButton(panel.card, "ScoresClose", "Close", panel.mainButton, kit::kWideButton)).Calls(table, &Leaderboard::Close);
+  Clicky(AddButton(panel.card, "ScoresClose", "Close", panel.mainButton, kit::kWideButton))
+      .Calls(table, &Leaderboard::Close);
   return table;
 }
 

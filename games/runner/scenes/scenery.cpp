@@ -1,4 +1,5 @@
-// The models of what lies along the track. One side is built at x > 0, and the other is the mirror image of another.
+// The models of what lies along the track. One side is built at x > 0, and the other is the mirror image of
+// another.
 #include "games/runner/scenes/models.h"
 
 namespace tapyard::runner {
@@ -11,24 +12,31 @@ constexpr Color kTimber = Hex(0x9a6440), kLampLight = Hex(0xfff0b0);
 Mesh Strip(float left, float right, float y, float length, float cut, Color color, float contrast) {
   Mesh strip;
   for (float z = 0; z < length; z += cut, contrast = -contrast)
-    strip.Add(Plane({right - left, cut}).Painted(Shade(color, contrast)).Moved({(left + right) / 2, y, z + cut / 2}));
+    strip.Add(
+        Plane({right - left, cut}).Painted(Shade(color, contrast)).Moved({(left + right) / 2, y, z + cut / 2}));
   return strip;
 }
 
 Mesh Road(Color color, Color line, float length, float cut) {
   constexpr float kInner = kLaneOffset / 2 - 0.04f, kOuter = kLaneOffset / 2 + 0.04f;
   return Strip(-kInner, kInner, 0, length, cut, color, 0.035f)
-      .Add(Pair(Strip(kInner, kOuter, 0, length, cut, line, 0).Add(Strip(kOuter, kRoadEdge, 0, length, cut, color, -0.035f))));
+      .Add(Pair(Strip(kInner, kOuter, 0, length, cut, line, 0)
+                    .Add(Strip(kOuter, kRoadEdge, 0, length, cut, color, -0.035f))));
 }
 
 // Level rectangles on walls that face the road, and the camera.
-Mesh SidePane(Vec2 size, Vec3 at, Color color) { return Plane({size.y, size.x}).Turned(0, 0, 90).Painted(color).Moved(at); }
+Mesh SidePane(Vec2 size, Vec3 at, Color color) {
+  return Plane({size.y, size.x}).Turned(0, 0, 90).Painted(color).Moved(at);
+}
 Mesh FrontPane(Vec2 size, Vec3 at, Color color) { return Plane(size).Turned(-90, 0, 0).Painted(color).Moved(at); }
 
 Mesh Awning(Color color) {
   Mesh awning;
   for (int stripe = -3; stripe <= 3; ++stripe)
-    awning.Add(Plane({0.9f, 0.5f}).Turned(0, 0, 28).Painted(stripe % 2 ? kPaper : color).Moved({-0.38f, 1.75f, float(stripe) / 2}));
+    awning.Add(Plane({0.9f, 0.5f})
+                   .Turned(0, 0, 28)
+                   .Painted(stripe % 2 ? kPaper : color)
+                   .Moved({-0.38f, 1.75f, float(stripe) / 2}));
   return awning;
 }
 
@@ -37,7 +45,9 @@ Mesh House(const Palette& palette, Dice& dice, int floors, float depth) {
   constexpr float kWidth = 3.6f, kFloor = 1.55f;
   float height = kFloor * float(floors) + 0.5f;
   Color wall = palette.walls[size_t(dice.Int(0, 5))];
-  Mesh house = Box({kWidth, height, depth}).Painted(Shade(wall, -0.12f), Shade(wall, 0.1f)).Moved({kWidth / 2, height / 2, 0});
+  Mesh house = Box({kWidth, height, depth})
+                   .Painted(Shade(wall, -0.12f), Shade(wall, 0.1f))
+                   .Moved({kWidth / 2, height / 2, 0});
   house.Add(Extrusion({{-0.3f, 0}, {kWidth + 0.3f, 0}, {kWidth / 2, 1.5f}}, depth + 0.4f)
                 .Painted(Shade(palette.roof, dice.Real(-0.12f, 0.12f)))
                 .Moved(kUp * height));
@@ -45,7 +55,8 @@ Mesh House(const Palette& palette, Dice& dice, int floors, float depth) {
   for (int floor = 0; floor < floors; ++floor) {
     float y = kFloor * float(floor) + 1.1f;
     for (float z : {-depth / 4, depth / 4})
-      house.Add(SidePane({1.1f, 1}, {-0.02f, y, z}, palette.kerb)).Add(SidePane({0.86f, 0.78f}, {-0.04f, y, z}, palette.window));
+      house.Add(SidePane({1.1f, 1}, {-0.02f, y, z}, palette.kerb))
+          .Add(SidePane({0.86f, 0.78f}, {-0.04f, y, z}, palette.window));
     for (float x : {0.95f, 2.65f})
       house.Add(FrontPane({0.9f, 1}, {x, y, -depth / 2 - 0.03f}, palette.kerb))
           .Add(FrontPane({0.68f, 0.78f}, {x, y, -depth / 2 - 0.06f}, palette.window));
@@ -59,15 +70,20 @@ Mesh Lamp() {
       .Add(Cone(0.27f, 0.2f, 5).Painted(Hex(0x45407a)).Moved(kUp * 2.82f));
 }
 
-Mesh Foliage(Mesh shape, Color color, Vec3 at) { return shape.Painted(Shade(color, -0.18f), Shade(color, 0.2f)).Moved(at); }
+Mesh Foliage(Mesh shape, Color color, Vec3 at) {
+  return shape.Painted(Shade(color, -0.18f), Shade(color, 0.2f)).Moved(at);
+}
 
 Mesh Tree(const Palette& palette, Dice& dice) {
   Color leaves = dice.Int(0, 4) ? Shade(palette.leaves, dice.Real(-0.1f, 0.12f)) : palette.walls[0];
   Mesh tree = Post(0.16f, 1.5f, {}, kTimber, 5);
-  if (dice.Int(0, 3)) tree.Add(Foliage(Sphere(1.05f, 9), leaves, kUp * 2.2f)).Add(Foliage(Sphere(0.66f, 7), leaves, {0.3f, 3.1f, -0.2f}));
+  if (dice.Int(0, 3))
+    tree.Add(Foliage(Sphere(1.05f, 9), leaves, kUp * 2.2f))
+        .Add(Foliage(Sphere(0.66f, 7), leaves, {0.3f, 3.1f, -0.2f}));
   else
     for (float tier : {0.f, 1.f, 2.f})
-      tree.Add(Foliage(Cone(1.15f - 0.28f * tier, 1.5f, 8), Shade(palette.leaves, -0.15f), kUp * (1.7f + 0.8f * tier)));
+      tree.Add(
+          Foliage(Cone(1.15f - 0.28f * tier, 1.5f, 8), Shade(palette.leaves, -0.15f), kUp * (1.7f + 0.8f * tier)));
   return tree.Scaled(Vec3(dice.Real(0.8f, 1.2f)));
 }
 
@@ -85,9 +101,12 @@ Mesh Lighthouse(const Palette& palette) {
   Mesh tower = Blob({2.2f, 0.9f, 2.2f}, {}, palette.road, 8);
   for (int band = 0; band < 4; ++band) {
     float radius = 1.05f - 0.1f * float(band);
-    tower.Add(Cone(radius, 1.2f, 10, radius - 0.1f).Painted(band % 2 ? kDanger : kPaper).Moved(kUp * (1.2f * float(band + 1))));
+    tower.Add(Cone(radius, 1.2f, 10, radius - 0.1f)
+                  .Painted(band % 2 ? kDanger : kPaper)
+                  .Moved(kUp * (1.2f * float(band + 1))));
   }
-  return tower.Add(Post(0.48f, 0.7f, kUp * 5.4f, kLampLight, 8)).Add(Cone(0.8f, 0.7f, 8).Painted(palette.roof).Moved(kUp * 6.45f));
+  return tower.Add(Post(0.48f, 0.7f, kUp * 5.4f, kLampLight, 8))
+      .Add(Cone(0.8f, 0.7f, 8).Painted(palette.roof).Moved(kUp * 6.45f));
 }
 
 // The wall at its start is what shows where it follows the pier.
@@ -103,7 +122,9 @@ Mesh TownSide(const Palette& palette, float length, Dice& dice) {
     if (dice.Int(0, 5)) side.Add(House(palette, dice, dice.Int(2, 4), 4.6f).Moved({dice.Real(3.8f, 4.4f), 0, z}));
     else side.Add(Tree(palette, dice).Moved({4.8f, 0, z}));
     if (int(z) % 12 == 3) side.Add(Lamp().Moved({2.65f, 0.1f, z + 2.8f}));
-    else side.Add(Post(0.28f, 0.4f, {3, 0.1f, z}, palette.roof)).Add(Foliage(Sphere(0.42f, 7), palette.leaves, {3, 0.8f, z}));
+    else
+      side.Add(Post(0.28f, 0.4f, {3, 0.1f, z}, palette.roof))
+          .Add(Foliage(Sphere(0.42f, 7), palette.leaves, {3, 0.8f, z}));
   }
   return side;
 }
@@ -111,16 +132,20 @@ Mesh TownSide(const Palette& palette, float length, Dice& dice) {
 Mesh PierSide(const Palette& palette, float length, Dice& dice) {
   Mesh side = Strip(kRoadEdge - 0.8f, kGroundEdge, kSeaLevel, length, 3, palette.sea, 0.02f);
   for (float z = 1.5f; z < length; z += 3) {
-    side.Add(Post(0.13f, 1.5f, {kRoadEdge + 0.1f, kSeaLevel, z}, kTimber)).Add(Block({0.06f, 0.08f, 3}, {kRoadEdge + 0.1f, 0.55f, z}, palette.kerb));
+    side.Add(Post(0.13f, 1.5f, {kRoadEdge + 0.1f, kSeaLevel, z}, kTimber))
+        .Add(Block({0.06f, 0.08f, 3}, {kRoadEdge + 0.1f, 0.55f, z}, palette.kerb));
     for (int wave = 0; wave < 3; ++wave)
-      side.Add(Plane({dice.Real(0.6f, 1.6f), 0.16f}).Painted(Shade(palette.sea, 0.5f)).Moved({dice.Real(3.2f, 14), kSeaLevel + 0.03f, z + dice.Real(-1.4f, 1.4f)}));
+      side.Add(Plane({dice.Real(0.6f, 1.6f), 0.16f})
+                   .Painted(Shade(palette.sea, 0.5f))
+                   .Moved({dice.Real(3.2f, 14), kSeaLevel + 0.03f, z + dice.Real(-1.4f, 1.4f)}));
   }
   side.Add(Lamp().Moved({kRoadEdge + 0.1f, 0.5f, 1.5f}));
   Vec3 mooring(dice.Real(4.6f, 6.5f), kSeaLevel + 0.2f, dice.Real(4, 8));
   side.Add(Boat(palette.walls[size_t(dice.Int(0, 5))]).Turned(0, dice.Real(-35, 35), 0).Moved(mooring));
   Vec3 offshore(dice.Real(6.5f, 9), kSeaLevel, length - 4);
   if (dice.Int(0, 4) == 0) return side.Add(Lighthouse(palette).Moved(offshore));
-  return side.Add(Blob({2.4f, 0.6f, 2}, offshore, palette.road, 9)).Add(Tree(palette, dice).Moved(offshore + kUp * 0.4f));
+  return side.Add(Blob({2.4f, 0.6f, 2}, offshore, palette.road, 9))
+      .Add(Tree(palette, dice).Moved(offshore + kUp * 0.4f));
 }
 
 Mesh WoodsSide(const Palette& palette, float length, Dice& dice) {
@@ -128,10 +153,13 @@ Mesh WoodsSide(const Palette& palette, float length, Dice& dice) {
   for (float z = 1.5f; z < length; z += 3) {
     float x = int(z) % 2 ? dice.Real(3.9f, 5) : dice.Real(6.5f, 10);
     side.Add(Tree(palette, dice).Moved({x, 0, z + dice.Real(-0.8f, 0.8f)}));
-    side.Add(Block({0.14f, 0.7f, 0.14f}, {2.5f, 0.35f, z}, palette.kerb)).Add(Block({0.06f, 0.12f, 3}, {2.5f, 0.48f, z}, palette.kerb));
+    side.Add(Block({0.14f, 0.7f, 0.14f}, {2.5f, 0.35f, z}, palette.kerb))
+        .Add(Block({0.06f, 0.12f, 3}, {2.5f, 0.48f, z}, palette.kerb));
     Vec3 spot(dice.Real(2.9f, 3.8f), 0, z + dice.Real(-1.4f, 1.4f));
     if (dice.Int(0, 2)) side.Add(Foliage(Sphere(0.45f, 6), palette.leaves, spot + kUp * 0.2f));
-    else side.Add(Post(0.08f, 0.3f, spot, kPaper, 4)).Add(Cone(0.3f, 0.22f, 7, 0.1f).Painted(kDanger).Moved(spot + kUp * 0.38f));
+    else
+      side.Add(Post(0.08f, 0.3f, spot, kPaper, 4))
+          .Add(Cone(0.3f, 0.22f, 7, 0.1f).Painted(kDanger).Moved(spot + kUp * 0.38f));
   }
   return side;
 }
@@ -174,7 +202,8 @@ Mesh SkyMesh(const Palette& palette) {
                  .Add(SkyBand(-6, 5, palette.fog, palette.skyMiddle))
                  .Add(SkyBand(5, 22, palette.skyMiddle, palette.skyTop))
                  .Add(SkyBand(22, 50, palette.skyTop, palette.skyTop));
-  sky.Add(Disc(3.7f, {4, 2.5f, -0.4f}, Lerp(palette.skyMiddle, palette.sun, 0.45f), 28)).Add(Disc(2.7f, {4, 2.5f, -0.8f}, palette.sun, 28));
+  sky.Add(Disc(3.7f, {4, 2.5f, -0.4f}, Lerp(palette.skyMiddle, palette.sun, 0.45f), 28))
+      .Add(Disc(2.7f, {4, 2.5f, -0.8f}, palette.sun, 28));
   Dice dice(5);
   for (int star = 0; palette.hasStars && star < 70; ++star)
     sky.Add(Disc(dice.Real(0.08f, 0.2f), {dice.Real(-26, 26), dice.Real(0, 30), -0.2f}, palette.sun, 5));

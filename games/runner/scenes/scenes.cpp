@@ -18,13 +18,17 @@ void AddConsentPopup(Object& canvas) {
   kit::Panel panel = kit::AddPanel(canvas, "Consent", "Before you run", 620);
   auto& consent = panel.root.Add<ConsentDisplayer>();
   kit::AddParagraph(panel.card,
-                    "Hoplita keeps your progress and your name on this device, and offers adverts that you may watch for rewards.",
+                    "Hoplita keeps your progress and your name on this device, and offers adverts that you may "
+                    "watch for rewards.",
                     100, 4);
   auto& link = panel.root.Add<OpenURL>();
   link.websiteAddress = config::Text("runner.privacyPage");
-  Clicky(AddButton(panel.card, "Privacy", "Privacy", panel.leftButton, kit::kHalfButton, kMist)).Calls(link, &OpenURL::OpenURLOnClick);
-  Clicky(AddButton(panel.card, "Refuse", "Quit", panel.rightButton, kit::kHalfButton, kMist)).Calls(consent, &ConsentDisplayer::Refuse);
-  Clicky(AddButton(panel.card, "Accept", "Accept", panel.mainButton, kit::kWideButton)).Calls(consent, &ConsentDisplayer::Accepted);
+  Clicky(AddButton(panel.card, "Privacy", "Privacy", panel.leftButton, kit::kHalfButton, kMist))
+      .Calls(link, &OpenURL::OpenURLOnClick);
+  Clicky(AddButton(panel.card, "Refuse", "Quit", panel.rightButton, kit::kHalfButton, kMist))
+      .Calls(consent, &ConsentDisplayer::Refuse);
+  Clicky(AddButton(panel.card, "Accept", "Accept", panel.mainButton, kit::kWideButton))
+      .Calls(consent, &ConsentDisplayer::Accepted);
   panel.root.SetActive(true);
 }
 
@@ -42,11 +46,15 @@ void AddTitleCast(Object& scene) {
 
 }  // namespace
 
-SceneList Scenes() { return {{"HplStart", 22, BuildTitle}, {"main", 23, BuildMain}, {ShopUI::kScene, 24, BuildShop}}; }
+SceneList Scenes() {
+  return {{"HplStart", 22, BuildTitle}, {"main", 23, BuildMain}, {ShopUI::kScene, 24, BuildShop}};
+}
 
 void RegisterBundles() {
-  for (const std::string& name : CharacterNames()) bundles::Register("characters/" + name, [name] { return MakeCharacter(name); });
-  for (const std::string& name : ThemeNames()) bundles::Register("themes/" + name, [name] { return MakeTheme(name); });
+  for (const std::string& name : CharacterNames())
+    bundles::Register("characters/" + name, [name] { return MakeCharacter(name); });
+  for (const std::string& name : ThemeNames())
+    bundles::Register("themes/" + name, [name] { return MakeTheme(name); });
 }
 
 Button& Clicky(Button& button) {
@@ -73,13 +81,14 @@ Stage AddStage(Object& scene) {
   scene.AddChild("WorldCurver").Add<WorldCurver>().curveStrength = 0.0016f;
   Object& stage = scene.AddChild("Stage").OnLayer(k_UILayer);
   Object& sky = stage.AddChild("Sky").At(kEye);
-  Camera& camera = sky.AddChild("MenuCamera").Turned(13, 0, 0).Add<Camera>();
+  Camera& camera = sky.AddChild("MenuCamera").Turned(14.5f, 0, 0).Add<Camera>();
   camera.layers = LayerBit(k_UILayer);
   camera.fieldOfView = 52;
   camera.farClip = 85;
   camera.depth = 1;
   return {sky.Add<MeshRenderer>(SharedMesh(), SkyMaterial()),
-          stage.AddChild("Ground").Add<MeshRenderer>(SharedMesh(), MatteMaterial()), stage.AddChild("Podium").At(0, 0.18f)};
+          stage.AddChild("Ground").Add<MeshRenderer>(SharedMesh(), MatteMaterial()),
+          stage.AddChild("Podium").At(0, 0.18f)};
 }
 
 void BuildTitle(Object& scene) {
@@ -89,7 +98,8 @@ void BuildTitle(Object& scene) {
   Object& canvas = AddCanvas(scene, "Canvas");
   kit::AddTitle(canvas, "Title", "Hoplita", 420).Owner().Add<Animation>(kit::Pulse(1.04f, 2));
   kit::AddHint(canvas, "Swipe to dodge, jump and slide", -310);
-  Clicky(AddButton(canvas, "Start", "Start", {0, -450}, {400, 124})).Calls(canvas.Add<StartButton>(), &StartButton::StartGame);
+  Clicky(AddButton(canvas, "Start", "Start", {0, -450}, {400, 124}))
+      .Calls(canvas.Add<StartButton>(), &StartButton::StartGame);
   AddConsentPopup(AddCanvas(scene, "Panels", kit::kPanelOrder));
   hub::AddExitPanel(scene);
 }

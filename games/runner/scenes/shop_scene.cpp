@@ -23,12 +23,14 @@ Template MakeRow() {
   object->Add<Rect>(kRow);
   object->Add<Image>(kPaper, 32);
   auto& row = object->Add<ShopItemListItem>();
-  row.icon = AddPicture(AddBox(object, "Tile", {-258, 0}, {116, 116}, kMist, 24).Owner(), "Icon", {}, {}, {100, 100});
-  row.nameText = AddLabel(object, "Name", "", {-55, 28}, {.size = 40, .color = kInk, .width = 250, .align = Align::Left});
+  row.icon =
+      AddPicture(AddBox(object, "Tile", {-258, 0}, {116, 116}, kMist, 24).Owner(), "Icon", {}, {}, {100, 100});
+  row.nameText =
+      AddLabel(object, "Name", "", {-70, 28}, {.size = 40, .color = kInk, .width = 220, .align = Align::Left});
   row.pricetext = AddPrice(object, "runner/fishbone.svg", -158);
   row.premiumText = AddPrice(object, "runner/gem.svg", 6);
-  row.countText = AddLabel(object, "Count", "", {-212, -42}, {.size = 42, .width = 90});
-  row.countText->outline = kInk;
+  row.countText =
+      AddLabel(object, "Count", "", {84, 28}, {.size = 40, .color = kCalm, .width = 80, .align = Align::Right});
   row.countText->Owner().Off();
   row.buyButtonSprite = "runner/button_buy.svg";
   row.disabledButtonSprite = "runner/button_owned.svg";
@@ -44,7 +46,8 @@ Template MakeHeader() {
   object->Add<Rect>(kRow);
   auto& header = object->Add<ShopItemListItem>();
   header.icon = AddPicture(object, "Icon", {}, {-258, -14}, {104, 104});
-  header.nameText = AddLabel(object, "Name", "", {20, -20}, {.size = 52, .width = 400, .align = Align::Left, .shadow = true});
+  header.nameText =
+      AddLabel(object, "Name", "", {20, -20}, {.size = 52, .width = 400, .align = Align::Left, .shadow = true});
   return object;
 }
 
@@ -94,9 +97,11 @@ void BuildShop(Object& scene) {
   AddLabel(canvas, "Heading", "Shop", {-140, 568}, {.size = 54, .width = 170, .shadow = true});
   shop.balances = AddBalances(canvas, {242, 568}, {50, 568});
   AddTabs(canvas, shop);
-  Clicky(AddButton(canvas, "AdvertForCoins", kit::WithIcon(kit::icon::kVideo, "+100 fishbones"), {-122, -480}, {420, 108}, kGold))
+  Clicky(AddButton(canvas, "AdvertForCoins", kit::WithIcon(kit::icon::kVideo, "+100 fishbones"), {-122, -480},
+                   {420, 108}, kGold))
       .Calls(shop, &ShopUI::ShowRewardedAd);
-  Button& close = Clicky(AddButton(canvas, "ShopClose", "Done", {218, -480}, {228, 108})).Calls(shop, &ShopUI::CloseScene);
+  Button& close =
+      Clicky(AddButton(canvas, "ShopClose", "Done", {218, -480}, {228, 108})).Calls(shop, &ShopUI::CloseScene);
   if (IsSceneLoaded("main")) return;
   // Opened on its own, it has no main scene beneath it to go back to, or to lend it Home.
   close.Calls(canvas.Add<LevelLoader>(), &LevelLoader::LoadLevel, std::string("main"));

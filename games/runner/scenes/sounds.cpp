@@ -6,13 +6,12 @@
 namespace tapyard::runner {
 namespace {
 
-const kit::Song kRunSong{"runner/run",
-                         138,
-                         "C G Am F C G F G Am F C G F G C C",
-                         "E5 . G5 E5 C5 - D5 E5 | D5 . G5 D5 B4 - C5 D5 | C5 . E5 A5 G5 - E5 C5 | A4 - C5 - F5 - . . | "
-                         "E5 . G5 E5 C6 - B5 A5 | G5 - D5 . G5 A5 B5 G5 | A5 - F5 A5 C6 - A5 F5 | G5 - - - D5 E5 F5 G5 | "
-                         "A5 A5 . E5 A5 - B5 C6 | A5 A5 . F5 C5 - F5 A5 | G5 G5 . E5 C5 - E5 G5 | B5 - A5 - G5 - D5 . | "
-                         "F5 A5 C6 A5 F5 - A5 . | G5 B5 D6 B5 G5 - D5 . | E5 G5 C6 - G5 E5 D5 E5 | C5 - - - . . G4 B4"};
+const kit::Song kRunSong{
+    "runner/run", 138, "C G Am F C G F G Am F C G F G C C",
+    "E5 . G5 E5 C5 - D5 E5 | D5 . G5 D5 B4 - C5 D5 | C5 . E5 A5 G5 - E5 C5 | A4 - C5 - F5 - . . | "
+    "E5 . G5 E5 C6 - B5 A5 | G5 - D5 . G5 A5 B5 G5 | A5 - F5 A5 C6 - A5 F5 | G5 - - - D5 E5 F5 G5 | "
+    "A5 A5 . E5 A5 - B5 C6 | A5 A5 . F5 C5 - F5 A5 | G5 G5 . E5 C5 - E5 G5 | B5 - A5 - G5 - D5 . | "
+    "F5 A5 C6 A5 F5 - A5 . | G5 B5 D6 B5 G5 - D5 . | E5 G5 C6 - G5 E5 D5 E5 | C5 - - - . . G4 B4"};
 
 // Some of the lines of the run's song, padded to its length so that the stems stay in step.
 Sound RunStem(const std::string& name, std::initializer_list<size_t> lines, float level) {
@@ -81,17 +80,20 @@ Sound Countdown() {
   std::vector<Tone> tones =
       Arpeggio("G4 G4 G4 G4", 2 / 3.f, {.wave = Wave::Triangle, .start = 0.17f, .length = 0.2f, .volume = 0.4f});
   for (const char* note : {"C5", "E5", "G5"})
-    tones.push_back({.wave = Wave::Bell, .from = Pitch(note), .start = 2.83f, .length = 1.3f, .volume = 0.2f, .decay = 6});
+    tones.push_back(
+        {.wave = Wave::Bell, .from = Pitch(note), .start = 2.83f, .length = 1.3f, .volume = 0.2f, .decay = 6});
   return Synthesise("runner/countdown", tones);
 }
 
 Sound Fishbone() {
-  return Synthesise("runner/fishbone", Arpeggio("G5 C6", 0.035f, {.wave = Wave::Bell, .length = 0.1f, .volume = 0.11f}));
+  return Synthesise("runner/fishbone",
+                    Arpeggio("G5 C6", 0.035f, {.wave = Wave::Bell, .length = 0.1f, .volume = 0.11f}));
 }
 
 Sound Slide() {
-  return Synthesise("runner/slide",
-                    {{.wave = Wave::Noise, .from = 3600, .to = 700, .length = 0.5f, .volume = 0.35f, .attack = 0.04f}});
+  return Synthesise(
+      "runner/slide",
+      {{.wave = Wave::Noise, .from = 3600, .to = 700, .length = 0.5f, .volume = 0.35f, .attack = 0.04f}});
 }
 
 Sound Jump(float voice) {
@@ -123,21 +125,29 @@ Sound Death(float voice) {
 }
 
 Sound Crash() {
-  return Synthesise("runner/crash",
-                    {{.wave = Wave::Noise, .from = 2800, .to = 300, .length = 0.3f, .volume = 0.35f},
-                     {.wave = Wave::Triangle, .from = 320, .to = 210, .start = 0.12f, .length = 0.1f, .volume = 0.2f}});
+  return Synthesise(
+      "runner/crash",
+      {{.wave = Wave::Noise, .from = 2800, .to = 300, .length = 0.3f, .volume = 0.35f},
+       {.wave = Wave::Triangle, .from = 320, .to = 210, .start = 0.12f, .length = 0.1f, .volume = 0.2f}});
 }
 
 Sound Clicking() {
-  return Synthesise("runner/clicking",
-                    Arpeggio("E6 C6 E6 B5", 0.11f, {.wave = Wave::Triangle, .length = 0.11f, .volume = 0.14f, .decay = 9}));
+  return Synthesise(
+      "runner/clicking",
+      Arpeggio("E6 C6 E6 B5", 0.11f, {.wave = Wave::Triangle, .length = 0.11f, .volume = 0.14f, .decay = 9}));
 }
 
 Sound Honk() {
   return Synthesise("runner/honk",
                     {{.wave = Wave::Saw, .from = 330, .to = 420, .length = 0.16f, .volume = 0.25f, .cutoff = 1500},
-                     {.wave = Wave::Saw, .from = 400, .to = 310, .start = 0.2f, .length = 0.6f, .volume = 0.25f,
-                      .decay = 7, .cutoff = 1500}});
+                     {.wave = Wave::Saw,
+                      .from = 400,
+                      .to = 310,
+                      .start = 0.2f,
+                      .length = 0.6f,
+                      .volume = 0.25f,
+                      .decay = 7,
+                      .cutoff = 1500}});
 }
 
 Sound PowerUp() {

@@ -15,7 +15,8 @@ void Leaderboard::Populate() {
   player.SetSiblingIndex(last);
   for (int row = 0; row < entriesCount; ++row) entriesRoot->Child(row).SetActive(true);
   if (isAmongRows) player.SetSiblingIndex(place);
-  if (!forcePlayerDisplay || int(Profile().highscores.size()) < entriesCount) entriesRoot->Child(last).SetActive(false);
+  if (!forcePlayerDisplay || int(Profile().highscores.size()) < entriesCount)
+    entriesRoot->Child(last).SetActive(false);
   FillScoreRows();
   player.SetActive(isAmongRows || forcePlayerDisplay);
   playerEntry->number->text = std::to_string(place + 1);

@@ -17,7 +17,8 @@ int Stepped(int index, int dir, size_t count) {
 
 void LoadoutState::ShowScreen(bool shown) {
   missionPopup->Close();
-  for (Object* part : {inventoryCanvas.Get(), &skyMeshFilter->Owner(), &UIGroundFilter->Owner()}) part->SetActive(shown);
+  for (Object* part : {inventoryCanvas.Get(), &skyMeshFilter->Owner(), &UIGroundFilter->Owner()})
+    part->SetActive(shown);
 }
 
 void LoadoutState::SetReady(bool ready) {
@@ -83,7 +84,8 @@ Routine LoadoutState::PopulateCharacters() {
 void LoadoutState::ListAccessories(const HplCharacter& character) {
   m_OwnedAccesories.clear();
   for (size_t index = 0; index < character.accessories.size(); ++index)
-    if (std::ranges::count(Profile().characterAccessories, character.CompoundName(*character.accessories[index])) > 0)
+    if (std::ranges::count(Profile().characterAccessories, character.CompoundName(*character.accessories[index])) >
+        0)
       m_OwnedAccesories.push_back(int(index));
   Vec3 place = charPosition->LocalPosition();
   charPosition->At(m_OwnedAccesories.empty() ? 0 : -0.1f, place.y, place.z);

@@ -41,7 +41,8 @@ void MissionEntry::FillWithMission(const std::shared_ptr<MissionBase>& m, Missio
 }
 
 void AdsForMission::OnEnable() {
-  bool isOffered = Profile().missions.size() <= PlayerData::kFewestMissions && adverts::IsPlacementReady(adsPlacementId);
+  bool isOffered =
+      Profile().missions.size() <= PlayerData::kFewestMissions && adverts::IsPlacementReady(adsPlacementId);
   adsButton->SetActive(isOffered);
   newMissionText->SetActive(isOffered);
 }

@@ -43,7 +43,8 @@ void HplGameState::StartGame() {
 
 void HplGameState::Tick() {
   if (m_Finished) {
-    if (!m_AdsInitialised) adsForLifeButton->SetActive(m_AdsInitialised = adverts::IsPlacementReady(adsPlacementId));
+    if (!m_AdsInitialised)
+      adsForLifeButton->SetActive(m_AdsInitialised = adverts::IsPlacementReady(adsPlacementId));
     return;
   }
   if (Runner().currentLife <= 0) Die();
@@ -57,7 +58,8 @@ void HplGameState::TickPowerups() {
     powerup->Tick(Runner());
     auto isLinked = [&](const Ref<PowerupIcon>& icon) { return icon->linkedConsumable == powerup; };
     if (!powerup->active() || std::ranges::any_of(m_PowerupIcons, isLinked)) continue;
-    m_PowerupIcons.emplace_back(Copy(PowerupIconTemplate, *powerupZone).Get<PowerupIcon>())->linkedConsumable = powerup;
+    m_PowerupIcons.emplace_back(Copy(PowerupIconTemplate, *powerupZone).Get<PowerupIcon>())->linkedConsumable =
+        powerup;
   }
   for (const Ref<Consumable>& powerup : std::vector(Runner().consumables))
     if (!powerup->active()) RemovePowerup(powerup);

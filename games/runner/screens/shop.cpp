@@ -59,7 +59,8 @@ void ShopList::AddRow(const Ware& ware) {
   m_RefreshCallback.back()();
 }
 
-std::function<void(ShopItemListItem&)> ShopList::OwnedIn(std::vector<std::string> PlayerData::*list, std::string name) {
+std::function<void(ShopItemListItem&)> ShopList::OwnedIn(std::vector<std::string> PlayerData::*list,
+                                                         std::string name) {
   return [list, name](ShopItemListItem& row) {
     if (std::ranges::count(Profile().*list, name) == 0) return;
     row.buyButton->interactable = false;

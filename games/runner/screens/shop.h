@@ -47,7 +47,8 @@ class ShopList : public Component {
   void Clear();
   void AddRow(const Ware& ware);
   // For what is bought once, and is then in that list of the profile under that name.
-  static std::function<void(ShopItemListItem&)> OwnedIn(std::vector<std::string> PlayerData::*list, std::string name);
+  static std::function<void(ShopItemListItem&)> OwnedIn(std::vector<std::string> PlayerData::*list,
+                                                        std::string name);
   virtual void AfterPurchase() { Refresh(); }
 
  private:

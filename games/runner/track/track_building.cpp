@@ -35,14 +35,16 @@ void TrackManager::SpawnNewSegment() {
 
 void TrackManager::SpawnObstacle(TrackSegment& segment) {
   if (!segment.possibleObstacles.empty())
-    for (float t : segment.obstaclePositions) RandomOf(segment.possibleObstacles)->Get<HplObstacle>().Spawn(segment, t);
+    for (float t : segment.obstaclePositions)
+      RandomOf(segment.possibleObstacles)->Get<HplObstacle>().Spawn(segment, t);
   SpawnCoinAndPowerup(segment);
 }
 
 std::optional<int> TrackManager::FreeLane(const PathPoint& point, int firstTried) const {
   for (int step = 0; step < 3; ++step) {
     int lane = (firstTried + step) % 3;
-    if (OverlapSphere(point.InLane(lane - 1, laneOffset), 0.4f, LayerBit(k_ObstacleLayerIndex)).empty()) return lane;
+    if (OverlapSphere(point.InLane(lane - 1, laneOffset), 0.4f, LayerBit(k_ObstacleLayerIndex)).empty())
+      return lane;
   }
   return {};
 }

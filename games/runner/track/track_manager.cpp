@@ -52,7 +52,8 @@ void TrackManager::ApplyTheme() {
 
 Routine TrackManager::WaitToStart() {
   characterController->character->animator->Play("Start");
-  for (m_TimeToStart = k_CountdownToStartLength; m_TimeToStart >= 0; m_TimeToStart -= FrameTime() * k_CountdownSpeed)
+  for (m_TimeToStart = k_CountdownToStartLength; m_TimeToStart >= 0;
+       m_TimeToStart -= FrameTime() * k_CountdownSpeed)
     co_yield NextFrame;
   m_TimeToStart = -1;
   if (isRerun) characterController->characterCollider->SetInvincible();

@@ -22,7 +22,8 @@ TEST_F(Runner, WhatIsBoughtIsUsedInARunWithASecondWindAndAMission) {
   WatchAdvert();
   Click("Buy Top hat");
   EXPECT_EQ(std::pair(Profile().coins, Profile().premium), std::pair(0, 3));
-  for (const char* control : {"ShopClose", "NextCharacter", "NextAccessory", "PreviousTheme", "NextPowerup"}) Click(control);
+  for (const char* control : {"ShopClose", "NextCharacter", "NextAccessory", "PreviousTheme", "NextPowerup"})
+    Click(control);
   StartRunning();
   EXPECT_TRUE(FindObject("Runner/Body/Pembly/Rig/Head/Top hat")->IsOn());
   EXPECT_EQ(Track().currentTheme()->themeName, "Night");
@@ -62,7 +63,8 @@ TEST_F(Runner, ThePlayersRowTakesItsPlaceInTheTables) {
   std::string own = fmt::format("2 {}", Track().score());
   EXPECT_THAT(rows(), ElementsAre("1 90000", own, "3 10", "4 9"));
   Click("Scores");
-  EXPECT_THAT(rows(), testing::AllOf(testing::SizeIs(14), testing::Contains(own).Times(2), testing::Contains("10 3")));
+  EXPECT_THAT(rows(),
+              testing::AllOf(testing::SizeIs(14), testing::Contains(own).Times(2), testing::Contains("10 3")));
 }
 
 TEST_F(Runner, VolumesAreKeptAndDeletionSparesThemAndTheScores) {

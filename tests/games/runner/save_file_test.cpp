@@ -50,7 +50,8 @@ TEST_F(RunnerSave, EveryVersionIsRead) {
     StartEmpty();
     Load(HandMadeFile(version));
     const PlayerData& profile = Profile();
-    EXPECT_EQ(std::tuple(profile.coins, profile.premium, profile.usedCharacter, profile.usedTheme), std::tuple(12345, 7, 1, 1));
+    EXPECT_EQ(std::tuple(profile.coins, profile.premium, profile.usedCharacter, profile.usedTheme),
+              std::tuple(12345, 7, 1, 1));
     EXPECT_EQ(profile.CountOf(ConsumableType::INVINCIBILITY), 2);
     EXPECT_THAT(profile.characters, ElementsAre("Grotcho", version < 11 ? "Raccoon" : "Racoon"));
     EXPECT_THAT(profile.characterAccessories, ElementsAre("Pembly:Crown"));
@@ -72,9 +73,14 @@ TEST_F(RunnerSave, TheRecordsAreWrittenAsTheyWereReadWithoutAnOldTail) {
 
 TEST_F(RunnerSave, ADamagedFileIsKeptAndReplaced) {
   const std::string whole = HandMadeFile(11);
-  auto patched = [&](size_t at, const std::string& bytes) { return std::string(whole).replace(at, bytes.size(), bytes); };
-  std::vector<std::string> files{HandMadeFile(5), patched(8, "\xff\xff\xff\x7f"), patched(20, "\xff\xff\xff\xff"),
-                                 patched(24, "\xff\xff\xff\xff\xff\xff"), patched(whole.size() - 57, "\5"),
+  auto patched = [&](size_t at, const std::string& bytes) {
+    return std::string(whole).replace(at, bytes.size(), bytes);
+  };
+  std::vector<std::string> files{HandMadeFile(5),
+                                 patched(8, "\xff\xff\xff\x7f"),
+                                 patched(20, "\xff\xff\xff\xff"),
+                                 patched(24, "\xff\xff\xff\xff\xff\xff"),
+                                 patched(whole.size() - 57, "\5"),
                                  whole.substr(0, 8) + "\2\0\0\0"s + whole.substr(12, 8) + whole.substr(12)};
   for (size_t length = 0; length < whole.size(); ++length) files.push_back(whole.substr(0, length));
   StartEmpty();
