@@ -17,6 +17,7 @@ void HplGameState::Enter(AState*) {
 void HplGameState::Exit(AState*) {
   canvas->SetActive(false);
   pauseMenu->SetActive(false);
+  StopAllRoutines();
   ClearPowerup();
 }
 
