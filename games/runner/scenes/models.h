@@ -52,6 +52,8 @@ Template MakeCharacter(const std::string& name);
 Animator& AddCharacterAnimator(Object& character);
 
 std::vector<std::string> ThemeNames();
+// Only the sky, the ground of the menus and the fog, which are quick to build.
+ThemeData MakeBackdrop(const std::string& name);
 SharedTheme MakeTheme(const std::string& name);
 
 }  // namespace tapyard::runner

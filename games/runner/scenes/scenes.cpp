@@ -34,13 +34,13 @@ void AddConsentPopup(Object& canvas) {
 
 void AddTitleCast(Object& scene) {
   Stage stage = AddStage(scene);
-  SharedTheme theme = MakeTheme(kDefaultTheme);
-  stage.sky.mesh = theme->skyMesh;
-  stage.ground.mesh = theme->UIGroundMesh;
-  Atmosphere::Get().fogColor = theme->fogColor;
+  ThemeData theme = MakeBackdrop(kDefaultTheme);
+  stage.sky.mesh = theme.skyMesh;
+  stage.ground.mesh = theme.UIGroundMesh;
+  Atmosphere::Get().fogColor = theme.fogColor;
   Copy(MakeCharacter(kDefaultCharacter), stage.podium).Turned(0, 168, 0);
   for (Vec3 place : {Vec3(-1.25f, 0.5f, 1.6f), Vec3(1.3f, 0.9f, 2.2f), Vec3(1.1f, -0.3f, 0.9f)})
-    Copy(theme->collectibleTemplate, stage.podium).At(place).Scaled(0.8f);
+    Copy(MakeFishbone(), stage.podium).At(place).Scaled(0.8f);
   Helpers::SetRendererLayerRecursive(stage.podium, k_UILayer);
 }
 

@@ -52,6 +52,10 @@ constexpr ThemeDesign kThemes[] = {
       .walls = {Hex(0xa8549a), Hex(0x7a5cb0), Hex(0x3d7f9c), Hex(0x5560b8), Hex(0x96587c)},
       .hasStars = true}}};
 
+const ThemeDesign& DesignOf(const std::string& name) {
+  return *std::ranges::find(kThemes, name, &ThemeDesign::name);
+}
+
 // A jump at top speed is 14 long, so obstacles stand at least 18 apart: 9 from each end of their segment.
 // The goose runs back up the track; it starts late in a long segment, so that it meets the runner well clear
 // of the obstacle before it.
@@ -86,7 +90,7 @@ Template MakeSegment(SharedMesh scenery, const SegmentLayout& layout) {
 }
 
 std::vector<ThemeZone> MakeZones(const ThemeDesign& design) {
-  constexpr int kZoneLength = 170;
+  constexpr int kZoneLength = 130;
   std::vector<SegmentLayout> layouts = Layouts();
   std::vector<ThemeZone> zones;
   for (Scenery scenery : design.zones) {
@@ -119,22 +123,27 @@ std::vector<std::string> ThemeNames() {
   return names;
 }
 
+ThemeData MakeBackdrop(const std::string& name) {
+  const Palette& palette = DesignOf(name).palette;
+  return {.skyMesh = {"runner/sky/" + name, [&] { return SkyMesh(palette); }},
+          .UIGroundMesh = {"runner/ground/" + name, [&] { return MenuGround(palette); }},
+          .fogColor = palette.fog};
+}
+
 SharedTheme MakeTheme(const std::string& name) {
-  const ThemeDesign& design = *std::ranges::find(kThemes, name, &ThemeDesign::name);
-  const Palette& palette = design.palette;
-  return std::make_shared<ThemeData>(ThemeData{.themeName = name,
-                                               .cost = design.cost,
-                                               .premiumCost = design.premiumCost,
-                                               .themeIcon = design.icon,
-                                               .zones = MakeZones(design),
-                                               .collectibleTemplate = MakeFishbone(),
-                                               .premiumCollectible = MakePremiumCoin(),
-                                               .cloudTemplates = {MakeCloud(palette, 1), MakeCloud(palette, 2)},
-                                               .cloudMinimumDistance = {0, 13, 14},
-                                               .cloudSpread = {30, 5, 4},
-                                               .skyMesh = SkyMesh(palette),
-                                               .UIGroundMesh = MenuGround(palette),
-                                               .fogColor = palette.fog});
+  const ThemeDesign& design = DesignOf(name);
+  auto theme = std::make_shared<ThemeData>(MakeBackdrop(name));
+  theme->themeName = name;
+  theme->cost = design.cost;
+  theme->premiumCost = design.premiumCost;
+  theme->themeIcon = design.icon;
+  theme->zones = MakeZones(design);
+  theme->collectibleTemplate = MakeFishbone();
+  theme->premiumCollectible = MakePremiumCoin();
+  theme->cloudTemplates = {MakeCloud(design.palette, 1), MakeCloud(design.palette, 2)};
+  theme->cloudMinimumDistance = {0, 13, 14};
+  theme->cloudSpread = {30, 5, 4};
+  return theme;
 }
 
 }  // namespace tapyard::runner
