@@ -56,7 +56,7 @@ Mesh OtterFace(const Coat& coat) {
 }
 
 Mesh PenguinFace(const Coat& coat) {
-  return Pair(Blob({0.2f, 0.22f, 0.17f}, {0.11f, 0.25f, 0.17f}, coat.belly, 20)
+  return Pair(Blob({0.22f, 0.24f, 0.19f}, {0.13f, 0.25f, 0.155f}, coat.belly, 20)
                   .Add(Blob({0.06f, 0.04f, 0.03f}, {0.24f, 0.17f, 0.29f}, Hex(0xff9fb0), 8)))
       .Add(Blob({0.12f, 0.06f, 0.14f}, {0, 0.18f, 0.37f}, coat.feet));
 }

@@ -41,10 +41,13 @@ Clip Topple(const char* name, Vec3 angles, Vec3 lands) {
 }
 
 template <class Kind>
-Template MakeStanding(const char* name, Mesh (*model)(), Vec2 footprint, float bottom, float top, float sinks) {
+Template MakeStanding(const char* name, Mesh (*model)(), Vec2 footprint, float bottom, float top) {
   Template object(name);
   Outfit<Kind>(object, model, footprint, bottom, top);
-  object->Add<Animation>(Topple("Topple", {88, 0, 0}, {0, -sinks, 0.5f})).playOnEnable = false;
+  // It ends up flat, so that the runner can go on over it.
+  Clip fall = Topple("Topple", {88, 0, 0}, {0, 0.04f, 0.5f});
+  fall.tracks.push_back({"Model", Property::Scale, {{0.1f, 1.f}, {0.5f, Vec3(1, 1, 0.15f)}}});
+  object->Add<Animation>(fall).playOnEnable = false;
   return object;
 }
 
@@ -159,9 +162,9 @@ Template MakeGoose() {
 
 // The hurdle's collider reaches into the ground, where the mission that counts jumped barriers looks for it.
 ObstacleSet MakeObstacles() {
-  return {MakeStanding<AllLaneObstacle>("Hurdle", Hurdle, {2 * kHalfTrack, 0.36f}, -0.3f, 0.55f, 0),
-          MakeStanding<AllLaneObstacle>("Gate", Gate, {2 * kHalfTrack, 0.36f}, 0.95f, 3, 0),
-          MakeStanding<SimpleBarricade>("Crates", Crates, {1, 0.9f}, 0, 2.1f, 0.2f), MakeCrab(), MakeGoose()};
+  return {MakeStanding<AllLaneObstacle>("Hurdle", Hurdle, {2 * kHalfTrack, 0.36f}, -0.3f, 0.55f),
+          MakeStanding<AllLaneObstacle>("Gate", Gate, {2 * kHalfTrack, 0.36f}, 0.95f, 3),
+          MakeStanding<SimpleBarricade>("Crates", Crates, {1, 0.9f}, 0, 2.1f), MakeCrab(), MakeGoose()};
 }
 
 }  // namespace tapyard::runner
