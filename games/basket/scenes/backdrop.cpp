@@ -29,9 +29,10 @@ struct Floater {
   float rate, period;
 };
 
+// The balloon keeps to the middle: behind a basket it would pass for a ball in the net.
 constexpr Floater kFloaters[] = {{"basket/cloud.svg", {220, 330}, {220, 88}, 12, 1500},
                                  {"basket/cloud.svg", {-230, 90}, {180, 72}, 10, 1500},
-                                 {"basket/balloon.svg", {-200, 900}, {96, 132}, 16, 2300},
+                                 {"basket/balloon.svg", {-30, 900}, {96, 132}, 16, 2300},
                                  {"basket/cloud.svg", {-170, 720}, {300, 120}, 22, 1600},
                                  {"basket/cloud.svg", {190, -130}, {280, 112}, 20, 1600},
                                  {"basket/far_city.svg", {0, -430}, {724, 422}, 4, 0},

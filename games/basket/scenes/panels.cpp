@@ -1,10 +1,13 @@
 #include "games/basket/game_manager.h"
 #include "games/basket/scenes/scenes.h"
 #include "kit/motion.h"
+#include "kit/scene_utilities.h"
 #include "kit/tally_panel.h"
 
 namespace tapyard::basket {
 namespace {
+
+constexpr Vec2 kPlayAt{0, -400}, kPlaySize{400, 124};
 
 Object& AddMenu(Object& canvas, HprGameManager& manager) {
   Object& menu = AddWidget(canvas, "MenuPanel");
@@ -15,16 +18,22 @@ Object& AddMenu(Object& canvas, HprGameManager& manager) {
       .Owner()
       .Add<Animation>(kit::Spin(kForward * 360.f, 5));
   kit::AddHint(menu, "Pull back, aim, and let go to shoot", -240);
-  AddButton(menu, "Play", "Play", {0, -400}, {400, 124})
-      .Sounding(ClickSound())
-      .Calls(manager, &HprGameManager::Play);
+  AddButton(menu, "Play", "Play", kPlayAt, kPlaySize).Sounding(ClickSound()).Calls(manager, &HprGameManager::Play);
   return menu;
+}
+
+// It takes the second half of a double tap on Play, which would otherwise drop the ball and lose the game.
+void AddDoubleTapGuard(Object& canvas) {
+  Object& guard = AddWidget(canvas, "DoubleTapGuard", kPlayAt, kPlaySize);
+  guard.Add<TapTarget>();
+  guard.Add<kit::TimedRemoval>(0.4f);
 }
 
 }  // namespace
 
 void AddScreens(Object& scene, HprGameManager& manager) {
   Object& play = *manager.gameItems.emplace_back(AddCanvas(scene, "PlayCanvas").Off());
+  AddDoubleTapGuard(play);
   Text& score = kit::AddScore(play, "Score");
   score.Owner().At(0, 530);
   scene.AddChild("ScoreManager").Add<HprScoreManager>().scoreText = score;

@@ -104,8 +104,19 @@ TEST_F(Basket, DecliningToLeaveKeepsTheBallInItsNet) {
   Sink(2);
 }
 
+TEST_F(Basket, ADoubleTapOnPlayDoesNotShootButALaterTapThereDoes) {
+  constexpr Vec2 kOnPlay{360, 240};
+  StartPlaying();
+  driver->Tap(kOnPlay);
+  EXPECT_FALSE(Ball().isShot);
+  driver->Wait(0.4f);
+  driver->Tap(kOnPlay);
+  EXPECT_TRUE(Ball().isShot);
+}
+
 TEST_F(Basket, RestartsLeaveNothingBehind) {
   StartPlaying();
+  driver->Wait(0.4f);
   int first = CountObjects();
   for (int round = 0; round < 20; ++round) LoseAndRestart();
   EXPECT_EQ(CountObjects(), first);
