@@ -29,11 +29,22 @@ void AddRecord(Object& canvas, StageMenu& menu, const std::string& starRule) {
 }
 
 Object& AddLock(Object& canvas) {
-  Object& lock = AddWidget(canvas, "Lock").Off();
-  Object& disc = AddBox(lock, "Disc", {0, 50}, {168, 168}, WithAlpha(kInk, 0.88f), 84).Owner();
+  Object& disc = AddBox(canvas, "Lock", {0, 50}, {168, 168}, WithAlpha(kInk, 0.88f), 84).Owner().Off();
   AddLabel(disc, "Icon", icon::kLock, {}, {.size = 100, .color = kGold});
   disc.Add<Animation>(PopIn());
-  return lock;
+  return disc;
+}
+
+// Locked, the button is translucent, and so gets a plain ground and a pale face to be read against.
+void AddStartButton(Object& canvas, StageMenu& menu) {
+  constexpr Vec2 kAt{0, -410}, kSize{520, 120};
+  menu.lockMarks.push_back(AddBox(canvas, "StartGround", kAt, kSize, kPaper, 28).Owner().Off());
+  menu.buttonStartGame = Clicking(AddButton(canvas, "StartGame", "", kAt, kSize));
+  Object& face = *menu.buttonStartGame->face;
+  menu.starTextObject = face.Child("Text").Get<Text>();
+  Object& pale = AddBox(face, "LockedFace", {}, face.Get<Rect>().size, kPaper, 28).Owner().Off();
+  pale.SetSiblingIndex(0);
+  menu.lockMarks.push_back(pale);
 }
 
 void AddPausePanel(Object& scene, StageController& game) {
@@ -61,9 +72,8 @@ Object& AddStageMenu(Object& scene, StageMenu& menu, const MenuWords& words) {
   menu.buttonPrevStage = Clicking(AddIconButton(canvas, "PrevStage", icon::kChevronLeft, {-282, 50}));
   menu.buttonNextStage = Clicking(AddIconButton(canvas, "NextStage", icon::kChevronRight, {282, 50}));
   AddRecord(canvas, menu, words.starRule);
-  menu.buttonStartGame = Clicking(AddButton(canvas, "StartGame", "", {0, -410}, {520, 120}));
-  menu.starTextObject = canvas.Child("StartGame/Face/Text").Get<Text>();
-  menu.lock = AddLock(canvas);
+  AddStartButton(canvas, menu);
+  menu.lockMarks.push_back(AddLock(canvas));
   AddHint(canvas, words.hint, -528);
   return canvas;
 }

@@ -26,7 +26,7 @@ void StageMenu::ShowStage(double best, int starsToUnlock) {
   if (highScoreText) highScoreText->text = fmt::format("{:.7g}", best);
   buttonStartGame->interactable = missing == 0;
   if (starTextObject) starTextObject->text = StartCaption(missing);
-  if (lock) lock->SetActive(missing > 0);
+  for (const Ref<Object>& mark : lockMarks) mark->SetActive(missing > 0);
 }
 
 }  // namespace tapyard::kit

@@ -15,8 +15,8 @@ class StageMenu : public Component {
   int scoreForStar = 100, maximumStars = 3, totalStars = 0;
   // Its width shows the stars of the selected stage.
   Ref<Rect> starBar;
-  // Shows while the selected stage is locked.
-  Ref<Object> lock;
+  // They show while the selected stage is locked.
+  std::vector<Ref<Object>> lockMarks;
   // Scenery, one for each stage, of which that of the selected stage is on.
   std::vector<Ref<Object>> stageViews;
 

@@ -33,10 +33,9 @@ Object& AddStageView(Object& scenery, const StageDesign& design) {
 // The button of a locked stage shows only a number, which these explain.
 void DressStartButton(PlbStageSelector& menu) {
   Object& button = menu.buttonStartGame->Owner();
-  Vec2 at(button.LocalPosition());
-  AddLabel(*menu.lock, "Need", "Need", at + Vec2(-84, 4), {.size = 40, .color = kInk});
-  AddLabel(*menu.lock, "More", std::string("more ") + kit::icon::kStar, at + Vec2(104, 4),
-           {.size = 40, .color = kInk});
+  Object& words = *menu.lockMarks.emplace_back(AddWidget(button.Child("Face"), "LockedWords").Off());
+  AddLabel(words, "Need", "Need", {-84, 0}, {.size = 45, .color = kInk});
+  AddLabel(words, "More", std::string("more ") + kit::icon::kStar, {110, 0}, {.size = 45, .color = kInk});
   button.Add<Animation>(Clip{"Start", {{"", Property::Scale, {{0, 1.f}, {0.15f, 1.12f}, {0.45f, 0.f}}}}})
       .playOnEnable = false;
   button.Add<PlbSelectButton>().selectedButton = button;
