@@ -61,6 +61,7 @@ void Canvas::OnEnable() {
 
 void Canvas::Place() {
   Object& object = Owner();
+  if (mode == Mode::OverScreen && object.Rotation() != kNoTurn) object.SetRotation(kNoTurn);
   if (mode == Mode::OverScreen && object.Position() != Vec3(kScreenSize / 2.f, 0))
     object.SetPosition({kScreenSize / 2.f, 0});
   Ref<Camera> camera = mode == Mode::BeforeCamera ? Camera::Main() : nullptr;
