@@ -207,10 +207,10 @@ TEST_F(StackSmash, EveryLevelHasARowAndEveryRingASafePart) {
   int next = 1;
   std::set<StackType> kinds;
   for (const LevelConfig& row : LevelTable()) {
-    EXPECT_EQ(row.MinLevel, std::exchange(next, row.MaxLevel));
-    for (const StackConfig& group : row.ListStackConfig) {
-      kinds.insert(group.StackType);
-      EXPECT_LT(std::ssize(group.ListIndexOfDeadlyPart), PartCount(group.StackType)) << row.MinLevel;
+    EXPECT_EQ(row.MinLevel(), std::exchange(next, row.MaxLevel()));
+    for (const StackConfig& group : row.ListStackConfig()) {
+      kinds.insert(group.StackType());
+      EXPECT_LT(std::ssize(group.ListIndexOfDeadlyPart()), PartCount(group.StackType())) << row.MinLevel();
     }
   }
   EXPECT_EQ(next, INT_MAX);
