@@ -121,7 +121,7 @@ void Qor_GameManager::CreateNextRing() {
   ring.MoveToRotatorPosition(ringMoveDownTime,
                              RandomInt(CurrentLevelData.MinPaintedPiece, CurrentLevelData.MaxPaintedPiece));
   disableTouch = true;
-  Start(ReleaseTouch(ringMoveDownTime));
+  Start(ReleaseTouchOnLanding(ring));
 }
 
 void Qor_GameManager::CreatePaintedBalls() {
@@ -139,6 +139,17 @@ Routine Qor_GameManager::ReleaseTouch(float delay) {
   int shotsBefore = shots_;
   co_yield Seconds(delay);
   co_yield NextFrame;
+  if (shots_ == shotsBefore) disableTouch = false;
+}
+
+// While the pole bounces under a new ring, the line of fire meets no ring at all, and a shot would be lost: the
+// lock holds until the ring has landed and the pole has settled.
+Routine Qor_GameManager::ReleaseTouchOnLanding(Ref<Qor_RingController> ring) {
+  int shotsBefore = shots_;
+  co_yield Seconds(ringMoveDownTime);
+  co_yield NextFrame;
+  Ref<Qor_RotatorController> pole = rotatorTrans->Get<Qor_RotatorController>();
+  while (ring && pole && (ring->Owner().Parent() != &pole->Owner() || pole->IsBouncing())) co_yield NextFrame;
   if (shots_ == shotsBefore) disableTouch = false;
 }
 

@@ -6,6 +6,7 @@
 namespace tapyard::ring_paint {
 
 class Qor_PaintedBallController;
+class Qor_RingController;
 class Qor_FadingObjectController;
 
 enum class Qor_GameState { Prepare, Playing, Pause, Revive, PassLevel, GameOver };
@@ -102,6 +103,7 @@ class Qor_GameManager : public kit::PerScene<Qor_GameManager> {
   void Resume();
   void ChangeMusic(std::function<void()> change, Qor_GameState when);
   Routine ReleaseTouch(float delay);
+  Routine ReleaseTouchOnLanding(Ref<Qor_RingController> ring);
   Routine ForwardShuffle();
   Routine RingTimer();
   Routine CountDownTimeToPaint(float time);

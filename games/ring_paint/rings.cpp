@@ -8,17 +8,6 @@ namespace {
 
 Qor_GameManager& Manager() { return *Qor_GameManager::Instance(); }
 
-// Moves the object from `start` to `end` as `part` goes from 0 to 1 over `time`, one step a frame.
-template <class Part>
-Routine Glide(Ref<Object> object, Vec3 start, Vec3 end, float time, Part part) {
-  for (float elapsed = 0; elapsed < time;) {
-    elapsed += FrameTime();
-    object->SetPosition(Lerp(start, end, part(elapsed / time)));
-    co_yield NextFrame;
-  }
-}
-
-float Straight(float fraction) { return fraction; }
 // Fast at first and slowing down; the fraction itself is not held to 0..1.
 float Slowing(float fraction) { return fraction * (2 - fraction); }
 
@@ -58,8 +47,12 @@ Routine Qor_RingController::Moving(float time) {
   Ref<Qor_RotatorController> pole = *found;
   float height = Manager().RingPieceHeight;
   Vec3 target = pole->Owner().Position() + kUp * (height * float(pole->Owner().ChildCount()));
-  RoutineHandle drop = Start(Glide(Owner(), Owner().Position(), target, time, Straight));
-  co_yield drop;
+  Vec3 origin = Owner().Position();
+  for (float elapsed = 0; elapsed < time;) {
+    elapsed += FrameTime();
+    Owner().SetPosition(Lerp(origin, target, elapsed / time));
+    co_yield NextFrame;
+  }
   Manager().CreateFadingCircle(Owner().Position() - kUp * (height * 0.5f), Owner());
   Owner().SetParent(pole->Owner());
   Owner().SetLocalPosition({0, Owner().LocalPosition().y, 0});
@@ -76,22 +69,26 @@ void Qor_RotatorController::MoveDownAndBounce(float bounceTime) {
 Routine Qor_RotatorController::Bouncing(float bounceTime) {
   stopRotate = true;
   float phase = bounceTime * 0.5f, height = Manager().RingPieceHeight;
-  Vec3 start = Owner().Position();
-  RoutineHandle down = Start(Glide(Owner(), start, start - kUp * (height + 0.5f), phase, Slowing));
-  co_yield down;
-  start = Owner().Position();
-  RoutineHandle up = Start(Glide(Owner(), start, start + kUp * 0.5f, phase, Slowing));
-  co_yield up;
+  for (Vec3 move : {-kUp * (height + 0.5f), kUp * 0.5f}) {
+    Vec3 start = Owner().Position(), end = start + move;
+    for (float elapsed = 0; elapsed < phase;) {
+      elapsed += FrameTime();
+      Owner().SetPosition(Lerp(start, end, Slowing(elapsed / phase)));
+      co_yield NextFrame;
+    }
+  }
   stopRotate = false;
 }
 
 Routine Qor_RotatorController::Shaking() {
   constexpr float kPhase = 0.05f, kReach = 0.2f;
-  Vec3 start = Owner().Position(), end = start + kForward * kReach;
-  RoutineHandle out = Start(Glide(Owner(), start, end, kPhase, Straight));
-  co_yield out;
-  RoutineHandle back = Start(Glide(Owner(), end, start, kPhase, Straight));
-  co_yield back;
+  Vec3 rest = Owner().Position(), away = rest + kForward * kReach;
+  for (auto [from, to] : {std::pair{rest, away}, {away, rest}})
+    for (float elapsed = 0; elapsed < kPhase;) {
+      elapsed += FrameTime();
+      Owner().SetPosition(Lerp(from, to, elapsed / kPhase));
+      co_yield NextFrame;
+    }
 }
 
 Qor_RotatorController::Segment Qor_RotatorController::DrawSegment() const {

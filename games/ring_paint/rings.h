@@ -34,6 +34,7 @@ class Qor_RingController : public Component {
 class Qor_RotatorController : public Component {
  public:
   bool IsTurning() const { return isRotated && !stopRotate; }
+  bool IsBouncing() const { return stopRotate; }
 
   void MoveDownAndBounce(float bounceTime);
   void ShakeRotator() { Start(Shaking()); }
