@@ -1,6 +1,7 @@
 #include "games/ring_paint/adverts.h"
 
-namespace tapyard::ring_paint::inline tarsel {
+namespace tapyard::ring_paint {
+inline namespace tarsel {
 
 void Qor_AdManager::OnEnable() {
   Qor_GameManager::GameStateChanged->WhileEnabled(*this, &Qor_AdManager::GameManager_GameStateChanged);
@@ -23,4 +24,5 @@ void Qor_AdManager::HandleOutcome(Outcome outcome) {
   else Qor_GameManager::Instance()->GameOver();
 }
 
-}  // namespace tapyard::ring_paint::inline tarsel
+}  // namespace tarsel
+}  // namespace tapyard::ring_paint

@@ -3,7 +3,8 @@
 #include "games/ring_paint/game_manager.h"
 #include "kit/level_adverts.h"
 
-namespace tapyard::ring_paint::inline tarsel {
+namespace tapyard::ring_paint {
+inline namespace tarsel {
 
 enum class Qor_BannerAdType { NONE, VANTOR, TELDRA };
 using Qor_InterstitialAdType = kit::NetworkType;
@@ -42,4 +43,5 @@ class Qor_AdManager : public kit::Service<Qor_AdManager, kit::LevelAdverts> {
   void HandleOutcome(Outcome outcome) override;
 };
 
-}  // namespace tapyard::ring_paint::inline tarsel
+}  // namespace tarsel
+}  // namespace tapyard::ring_paint

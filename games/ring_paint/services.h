@@ -5,7 +5,8 @@
 #include "kit/sound_player.h"
 
 // The game's services, which survive scene loads: the first of each serves for the rest of the run.
-namespace tapyard::ring_paint::inline tarsel {
+namespace tapyard::ring_paint {
+inline namespace tarsel {
 
 // Takes the picture at the end of a level, and shares it or a link.
 class Qor_ShareManager : public kit::Service<Qor_ShareManager, kit::Sharer> {
@@ -26,4 +27,5 @@ inline Qor_SoundManager& Sounds() { return *Qor_SoundManager::Instance(); }
 inline Qor_ShareManager& Shares() { return *Qor_ShareManager::Instance(); }
 inline Qor_AdManager& Adverts() { return *Qor_AdManager::Instance(); }
 
-}  // namespace tapyard::ring_paint::inline tarsel
+}  // namespace tarsel
+}  // namespace tapyard::ring_paint

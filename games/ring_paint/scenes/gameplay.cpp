@@ -15,11 +15,12 @@ Camera& AddSky(Object& scene) {
   Camera& camera = kit::AddDeepCamera(scene, kSky, {0, 9.5f, -25}, {0, 0.6f, -4}, 36);
   Object& scenery = kit::AddSceneryCanvas(scene, camera);
   Dice dice(11);
-  for (int index = 0; index < 7; ++index) {
-    float size = dice.Real(150, 300);
-    Vec2 at{dice.Real(-330, 330), dice.Real(-420, 600)};
+  // Big soft drops of paint, far away.
+  for (int index = 0; index < 9; ++index) {
+    float size = dice.Real(90, 260);
+    Vec2 at{dice.Real(-340, 340), dice.Real(-560, 620)};
     Image& splat = AddPicture(scenery, "Splat", "ring_paint/splat.svg", at, Vec2(size));
-    splat.color = WithAlpha(kWhite, 0.07f);
+    splat.color = WithAlpha(kWhite, dice.Real(0.04f, 0.08f));
     splat.Owner().Turned(0, 0, dice.Real(0, 360));
   }
   kit::AddMotes(scenery);
@@ -28,17 +29,20 @@ Camera& AddSky(Object& scene) {
   return camera;
 }
 
+// A flat band that grows from under the ring.
 Object& MakeFading(Object& scene, std::string name, float inner, float outer, Color color) {
   Object& effect = scene.AddChild(std::move(name));
-  Mesh disc = RingSector(inner, outer, 0.02f, 0, 360);
-  effect.Add<MeshRenderer>(SharedMesh("ring_paint/" + effect.name, [disc] { return disc; }),
-                           NewMaterial({.color = color, .lit = false, .transparent = true}));
+  Mesh band = RingSector(inner, outer, 0.02f, 0, 360);
+  MeshRenderer& renderer =
+      effect.Add<MeshRenderer>(SharedMesh("ring_paint/" + effect.name, [band] { return band; }),
+                               NewMaterial({.color = color, .lit = false, .transparent = true}));
+  renderer.additive = true;
   effect.Add<Qor_FadingObjectController>();
   return effect;
 }
 
 Object& MakeBurst(Object& scene) {
-  Emission drops = kit::Chips({kWhite, kWhite, Hex(0xe8e8ff)}, 0.9f);
+  Emission drops = kit::Chips({kWhite, kWhite, Hex(0xe8e8ff)}, 1.3f);
   drops.picture = SpotPicture(Spot::Disc);
   drops.burst = 18;
   drops.direction = -kForward;
@@ -59,8 +63,8 @@ void MakeTemplates(Object& scene, Qor_GameManager& manager) {
   manager.ringPrefab = Template(MakeRing(scene));
   manager.paintedBallPrefab = Template(MakePaintBall(scene, manager.paintedBallMaterial));
   manager.paintedBallExplodePrefab = Template(MakeBurst(scene));
-  manager.fadingCirclePrefab = Template(MakeFading(scene, "Circle", 0.85f, 1.0f, WithAlpha(kWhite, 0.8f)));
-  manager.fadingRingPrefab = Template(MakeFading(scene, "Wave", 0.24f, 0.3f, kWhite));
+  manager.fadingCirclePrefab = Template(MakeFading(scene, "Circle", 1.0f, 1.22f, WithAlpha(kWhite, 0.7f)));
+  manager.fadingRingPrefab = Template(MakeFading(scene, "Wave", 0.2f, 0.3f, kWhite));
   manager.paintedBallIconPrefab = Template(MakeBallIcon(scene));
 }
 
@@ -74,6 +78,7 @@ void BuildGameplay(Object& scene) {
   manager.savedLevels = Checkpoints();
   manager.rotatorTrans = MakePole(scene);
   manager.paintedBallMaterial = SelfLitMaterial(kWhite);
+  manager.paintedBallDisableColor = WithAlpha(kWhite, 0.18f);
   MakeTemplates(scene, manager);
   AddViews(scene, manager);
   hub::AddExitPanel(scene);

@@ -35,7 +35,7 @@ void AddPlayScreen(Object& canvas, Screens& screens) {
   AddHeader(play, screens);
   AddBallColumn(play, screens);
   screens.pauseBtn =
-      kit::AddRoundButton(play, "Pause", kPause, kit::kTopRight).Calls(screens, &Screens::PauseBtn).Owner();
+      kit::Wire(kit::AddRoundButton(play, "Pause", kPause, kit::kTopRight), screens, &Screens::PauseBtn);
 }
 
 void AddPausePanel(Object& scene, Screens& screens) {
@@ -48,10 +48,13 @@ void AddPausePanel(Object& scene, Screens& screens) {
 
 void AddTitleBlock(Object& end, Screens& screens) {
   Object& title = *(screens.titleBlock = AddWidget(end, "TitleBlock"));
-  kit::AddTitle(title, "GameName", "Qorla", 430);
-  AddPicture(title, "Emblem", "ring_paint/emblem.svg", {0, 110}, {420, 420})
+  kit::AddTitle(title, "GameName", "Qorla", 450);
+  Image& badge = AddBox(title, "Badge", {0, 130}, {450, 450}, Hex(0x1a2357, 0.92f), 225);
+  badge.bottomTint = Hex(0x9aa6d0);
+  AddBox(badge.Owner(), "Rim", {}, {450, 450}, WithAlpha(kWhite, 0.16f), 225).frame = 8;
+  AddPicture(title, "Emblem", "ring_paint/emblem.svg", {0, 130}, {420, 420})
       .Owner()
-      .Add<Animation>(kit::Bob({0, 110, 0}, kUp * 12.f, 2.4f));
+      .Add<Animation>(kit::Bob({0, 130, 0}, kUp * 12.f, 2.4f));
   kit::AddHint(title, "Tap to shoot. Miss the painted pieces!", -190);
   kit::AddPlayButton(screens);
 }
@@ -64,18 +67,18 @@ Object& AddRow(Object& card, std::string name, float y, Vec2 cell) {
 }
 
 void AddEndCard(Object& end, Screens& screens) {
-  kit::Panel panel = kit::AddPanel(end, "EndCard", "", 900, {0, 40});
+  kit::Panel panel = kit::AddPanel(end, "EndCard", "", 870, {0, 54});
   screens.gameOverCard = panel.root;
   screens.resultTxt = panel.title;
   Image& picture = AddPicture(panel.card, "SharePicture", {}, {0, 86}, {400, 400});
-  picture.crop = Area::Around({0.5f, 0.55f}, {1, kScreenSize.x / kScreenSize.y});
+  picture.crop = Area::Around({0.5f, 0.5f}, {1, kScreenSize.x / kScreenSize.y});
   picture.radius = 28;
   screens.shareImage = picture;
 
   Object& choices = AddRow(panel.card, "Choices", panel.leftButton.y, kit::kHalfButton);
-  screens.preLvlBtn =
-      kit::Wire(AddButton(choices, "Previous", kit::WithIcon(kChevronLeft, "Back"), {}, kit::kHalfButton, kMist),
-                screens, &Screens::PreLvlBtn);
+  screens.preLvlBtn = kit::Wire(
+      AddButton(choices, "Previous", kit::WithIcon(kChevronLeft, "Previous"), {}, kit::kHalfButton, kMist), screens,
+      &Screens::PreLvlBtn);
   screens.shareBtn =
       kit::Wire(AddButton(choices, "Share", kit::WithIcon(kShare, "Share"), {}, kit::kHalfButton, kMist), screens,
                 &Screens::NativeShareBtn);

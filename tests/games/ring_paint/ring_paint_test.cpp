@@ -196,6 +196,27 @@ TEST_F(RingPaint, AReviveThatIsNotEarnedEndsTheLevel) {
   }
 }
 
+TEST_F(RingPaint, AnAdvertThatEndsAfterTheGameWasLeftChangesNothing) {
+  Seed([] { prefs::SetInt(kStoredLevel, 10); });
+  StartAndEnter();
+  Click("Play");
+  ASSERT_TRUE(WaitFor(Playing));
+  HitPainted();
+  ASSERT_TRUE(Is(Revive));
+  driver->Wait(0.6f);
+  Click("Revive");
+  Click("Home");
+  Click("ExitYes");
+  WatchAdvert();
+  ASSERT_TRUE(WaitForScene("TopMenu"));
+  driver->Wait(1);
+  EXPECT_FALSE(Qor_GameManager::Instance());
+  Enter();
+  Click("Play");
+  EXPECT_TRUE(WaitFor(Playing));
+  EXPECT_EQ(Level(), 10);
+}
+
 TEST_F(RingPaint, NextPreviousAndRestartActOncePerEndPanel) {
   Seed([] { prefs::SetInt(kStoredLevel, 4); });
   StartPlaying();
