@@ -46,19 +46,16 @@ Mesh PoleMesh() {
   return pole;
 }
 
-Qor_RingPieceController& MakePiece(Object& ring, int index) {
+Qor_RingPieceController& MakePiece(Object& ring, int index, const SharedMaterial& bare) {
   Object& object = ring.AddChild(fmt::format("Piece {}", index)).Turned(0, kPieceAngle * float(index), 0);
-  object.Add<MeshRenderer>(SharedMesh("ring_paint/piece", PieceMesh), BareMaterial());
+  object.Add<MeshRenderer>(SharedMesh("ring_paint/piece", PieceMesh), bare);
   object.Add<HullCollider>(PieceShape());
   return object.Add<Qor_RingPieceController>();
 }
 
 }  // namespace
 
-SharedMaterial BareMaterial() {
-  static PerRun<SharedMaterial> bare{NewMaterial({.color = kBare, .emission = Hex(0x3a3550), .shine = 0.4f})};
-  return *bare;
-}
+SharedMaterial BareMaterial() { return NewMaterial({.color = kBare, .emission = Hex(0x3a3550), .shine = 0.4f}); }
 
 Object& MakePole(Object& parent) {
   Object& pole = parent.AddChild("Pole");
@@ -70,7 +67,9 @@ Object& MakePole(Object& parent) {
 Object& MakeRing(Object& parent) {
   Object& object = parent.AddChild("Ring");
   auto& ring = object.Add<Qor_RingController>();
-  for (int index = 0; index < kPieceCount; ++index) ring.ringPieceControls.push_back(MakePiece(object, index));
+  SharedMaterial bare = BareMaterial();
+  for (int index = 0; index < kPieceCount; ++index)
+    ring.ringPieceControls.push_back(MakePiece(object, index, bare));
   return object;
 }
 
