@@ -1,5 +1,8 @@
 #include "games/ring_paint/views.h"
 
+#include "kit/effects.h"
+#include "kit/motion.h"
+
 namespace tapyard::ring_paint {
 
 using enum Qor_GameState;
@@ -41,14 +44,21 @@ void Qor_UIManager::GameManager_GameStateChanged(Qor_GameState state) {
     pauseBtn->SetActive(true);
   }
   if (state == Revive) Start(ShowReviveUI(0.5f));
-  if (state == PassLevel) Start(ShowEndUI(0.5f, true));
-  if (state == GameOver) Start(ShowEndUI(0.5f, false));
+  if (state == PassLevel) {
+    kit::Burst(kit::Confetti(1.6f), Vec3(0, 1.2f, -2.5f));
+    Start(ShowEndUI(0.5f, true));
+  }
+  if (state == GameOver) {
+    kit::Flash(WithAlpha(kDanger, 0.3f));
+    Start(ShowEndUI(0.5f, false));
+  }
 }
 
 void Qor_UIManager::UpdateLevel(int currentLevel) { currentLevelTxt->text = std::to_string(currentLevel); }
 
 void Qor_UIManager::UpdateRingCount(int currentCount, int maxCount) {
   ringCountTxt->text = fmt::format("{} / {}", currentCount, maxCount);
+  if (currentCount > 1) kit::Punch(*ringCountTxt->Owner().Parent(), 1.2f);
 }
 
 void Qor_UIManager::UpdatePaintedBallUI(int currentPaintedBall, Color disableColor) {
