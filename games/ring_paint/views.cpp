@@ -116,8 +116,10 @@ Routine Qor_UIManager::ShowEndUI(float delay, bool isPassed) {
   ShowEndPanel(isPassed);
 }
 
+// A level can end under the pause panel, when the last ball was already flying.
 void Qor_UIManager::ShowEndPanel(bool isPassed) {
   hasChosen_ = false;
+  unPauseBtn->SetActive(false);
   gameplayUI->SetActive(false);
   gameOverUI->SetActive(true);
   titleBlock->SetActive(false);
