@@ -49,7 +49,8 @@ void Qor_UIManager::GameManager_GameStateChanged(Qor_GameState state) {
     Start(ShowEndUI(0.5f, true));
   }
   if (state == GameOver) {
-    kit::Flash(WithAlpha(kDanger, 0.3f));
+    // A frame later, so that the picture of the end is not tinted.
+    Schedule(0, [] { kit::Flash(WithAlpha(kDanger, 0.3f)); });
     Start(ShowEndUI(0.5f, false));
   }
 }

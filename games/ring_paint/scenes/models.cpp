@@ -23,7 +23,7 @@ Mesh PieceShape() { return RingSector(kPoleRadius * 0.8f, kRingOuter, kRingHeigh
 
 // Striped, so that its turning shows, with a round stand under the first ring and a knob far above.
 Mesh PoleMesh() {
-  constexpr float kTop = 4.2f, kBottom = -2;
+  constexpr float kTop = 3.4f, kBottom = -2;
   Mesh pole;
   for (int stripe = 0; stripe < 16; ++stripe) {
     float from = 22.5f * float(stripe);
@@ -77,6 +77,7 @@ Object& MakePaintBall(Object& parent, const SharedMaterial& paint) {
   Object& ball = parent.AddChild("PaintBall");
   ball.Add<MeshRenderer>(SharedMesh("ring_paint/ball", [] { return Sphere(kBallRadius, 20); }), paint);
   ball.Add<Qor_PaintedBallController>();
+  ball.AddChild("Trail").Add<Trail>(kBallRadius * 1.4f, WithAlpha(kWhite, 0.45f), 0.1f);
   return ball;
 }
 
