@@ -289,10 +289,11 @@ TEST_F(RingPaint, RestartsLeaveNothingBehind) {
     Click("Restart");
     ASSERT_TRUE(WaitFor(Playing));
     driver->Wait(0.5f);
-    // A ball and its icon for each ball of the ring.
-    counts.push_back(CountObjects() - 2 * int(Manager().Queue().size()));
+    // A ball, its trail and its icon for each ball of the ring.
+    counts.push_back(CountObjects() - 3 * int(Manager().Queue().size()));
   }
-  EXPECT_LE(std::ranges::max(counts) - std::ranges::min(counts), 1) << "a burst may still be in its pool";
+  // One object comes and goes with the timing of a restart; none piles up.
+  EXPECT_LE(std::ranges::max(counts) - std::ranges::min(counts), 1) << testing::PrintToString(counts);
 }
 
 TEST_F(RingPaint, StrangeStoredLevelsDoNotStopPlay) {
