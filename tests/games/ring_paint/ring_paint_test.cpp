@@ -54,7 +54,8 @@ class RingPaint : public GameTest {
           driver->Frame();
           if (!Manager().CanShoot()) return false;
           float turn = DeltaAngle(before, Pole().Angles().y);
-          for (float frames : {8.f, 10.f, 12.f})
+          // A bare piece must be bare for a little longer either side, for the pole may change its pace.
+          for (float frames : painted ? std::vector{8.f, 10.f, 12.f} : std::vector{5.f, 8.f, 10.f, 12.f, 15.f})
             if (PieceOnTheLine(turn, frames).IsPainted() != painted) return false;
           driver->Tap(kShootSpot);
           return true;
