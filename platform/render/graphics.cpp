@@ -100,8 +100,9 @@ class Graphics::Backend {
     Target scrap({4, 4}, kSamples), resolved({4, 4}, 0);
     scrap.Bind();
     Viewport({{0, 0}, {4, 4}});
-    // The driver treats a texture whose sides are powers of two as another kind, with shaders of its own.
-    for (int side : {6, 8}) WarmUpWith(Picture(Bitmap(side, side)));
+    // The driver treats a side of a texture that is a power of two as another kind, with shaders of its own.
+    for (glm::ivec2 sides : {glm::ivec2(6, 6), glm::ivec2(8, 8), glm::ivec2(6, 8), glm::ivec2(8, 6)})
+      WarmUpWith(Picture(Bitmap(sides.x, sides.y)));
     scrap.CopyTo(resolved.id);
   }
 
