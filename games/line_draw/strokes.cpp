@@ -26,6 +26,7 @@ void Skv_DrawController::OnFrame() {
 
 void Skv_DrawController::BeginStroke() {
   activeLine = Copy(lineTemplate).Get<Skv_Line>();
+  PlayEffect(strokeSound);
   Skv_GameManager& manager = *Skv_GameManager::Instance();
   if (!std::exchange(manager.isStartGame, true)) manager.StartGame();
 }

@@ -24,6 +24,8 @@ class Skv_DrawController : public Component {
   static constexpr int kStrokes = 3;
 
   Template lineTemplate;
+  // A soft scratch as the pencil touches down.
+  Sound strokeSound;
   Ref<Text> linesCountText;
   Ref<Skv_Line> activeLine;
   int lineCountValue = kStrokes;

@@ -34,6 +34,8 @@ void Aerl_PlayerSelectCanvas::UpdateLockIconsAndText() {
     buttonLockImages[ship]->picture = owned ? unlockSprite : lockSprite;
     Ref<Text> caption = playerPurchaseButtons.at(ship)->Owner().FirstBelow<Text>();
     caption->text = owned ? "Owned" : std::to_string(playerPrices.at(ship));
+    // A ship that is owned has no price, so its caption stands alone.
+    caption->Owner().At(owned ? 0 : 20, -76).Parent()->Child("Gem").SetActive(!owned);
   }
 }
 

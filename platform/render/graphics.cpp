@@ -98,8 +98,16 @@ class Graphics::Backend {
   // DrawPass uses, so that the first such scene does not stall.
   void WarmUp() {
     Target scrap({4, 4}, kSamples), resolved({4, 4}, 0);
+    scrap.Bind();
+    Viewport({{0, 0}, {4, 4}});
+    // The driver treats a side of a texture that is a power of two as another kind, with shaders of its own.
+    for (glm::ivec2 sides : {glm::ivec2(6, 6), glm::ivec2(8, 8), glm::ivec2(6, 8), glm::ivec2(8, 6)})
+      WarmUpWith(Picture(Bitmap(sides.x, sides.y)));
+    scrap.CopyTo(resolved.id);
+  }
+
+  void WarmUpWith(const Picture& blank) {
     SharedMesh box(Box(Vec3(1)));
-    Picture blank(Bitmap(6, 6));
     auto drawBoxes = [&] {
       BindPicture(*blank.Data(), true);
       for (Program* program : {&plainMesh_, &texturedMesh_}) {
@@ -107,9 +115,9 @@ class Graphics::Backend {
         GeometryOf(*box.operator->()).Draw(0, 3);
       }
     };
-    scrap.Bind();
-    Viewport({{0, 0}, {4, 4}});
     glEnable(GL_DEPTH_TEST);
+    glDepthMask(true);
+    glDisable(GL_BLEND);
     drawBoxes();
     glDepthMask(false);
     FillView(solid_, kWhite, kWhite);
@@ -117,7 +125,6 @@ class Graphics::Backend {
     drawBoxes();
     BindPicture(*blank.Data(), false);
     for (Program* program : {&solid_, &pictured_}) FillView(*program, kWhite, kWhite);
-    scrap.CopyTo(resolved.id);
   }
 
   void Resize(glm::ivec2 size) {

@@ -88,6 +88,12 @@ Object& MakeWarning(Object& scene) {
   return warning;
 }
 
+Sound PencilSound() {
+  return Synthesise(
+      "line_draw/pencil",
+      {{.wave = Wave::Noise, .from = 2200, .to = 4800, .length = 0.14f, .volume = 0.25f, .attack = 0.02f}});
+}
+
 Skv_BallBontroller& MakeBall(Object& scene) {
   Object& object = scene.AddChild("Ball").At(1.5f, 1.7f);
   object.Add<Sprite>("line_draw/ball.svg", kBallOrder);
@@ -112,6 +118,7 @@ void BuildBeach(Object& scene) {
   AddBasket(scene, manager);
   auto& pen = scene.AddChild("DrawController").Add<Skv_DrawController>();
   pen.lineTemplate = Template(MakeLine(scene));
+  pen.strokeSound = PencilSound();
   Skv_BallBontroller& ball = MakeBall(scene);
   ball.basketTransform = manager.basket;
   ball.drawController = pen;

@@ -107,6 +107,7 @@ void CharacterInputController::ChangeLane(int direction) {
   if (!trackManager->isMoving() || lane < 0 || lane > 2) return;
   m_CurrentLane = lane;
   m_TargetPosition.x = float(lane - 1) * trackManager->laneOffset;
+  Owner().Get<AudioSource>().PlayOneShot(laneSound);
 }
 
 // Used on a dead runner it would be spent for nothing, since nothing ticks it any more.

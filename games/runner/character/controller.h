@@ -17,7 +17,7 @@ class CharacterInputController : public Component {
   // The lengths are those at the lowest speed, and double toward the highest.
   float laneChangeSpeed = 1, jumpLength = 2, jumpHeight = 1.2f, slideLength = 2;
   int maxLife = 3;
-  Sound slideSound, powerUpUseSound;
+  Sound slideSound, laneSound, powerUpUseSound;
   Ref<AudioSource> powerupSource;
 
   int coins = 0, premium = 0, currentLife = 0;

@@ -58,6 +58,7 @@ CharacterInputController& AddRunner(Object& scene) {
   runner.jumpLength = runner.slideLength = 7;
   runner.jumpHeight = 1.3f;
   runner.slideSound = sounds::Slide();
+  runner.laneSound = sounds::Swerve();
   runner.powerUpUseSound = sounds::PowerUp();
   runner.powerupSource = AddEffectSource(object.AddChild("PowerupSound"));
   runner.powerupSource->loop = true;

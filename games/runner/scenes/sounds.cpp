@@ -96,6 +96,12 @@ Sound Slide() {
       {{.wave = Wave::Noise, .from = 3600, .to = 700, .length = 0.5f, .volume = 0.35f, .attack = 0.04f}});
 }
 
+Sound Swerve() {
+  return Synthesise(
+      "runner/swerve",
+      {{.wave = Wave::Noise, .from = 900, .to = 2600, .length = 0.18f, .volume = 0.22f, .attack = 0.03f}});
+}
+
 Sound Jump(float voice) {
   return Synthesise(Voiced("jump", voice),
                     {{.wave = Wave::Triangle, .from = voice, .to = voice * 2.6f, .length = 0.22f, .volume = 0.4f}});

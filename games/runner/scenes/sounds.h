@@ -18,6 +18,8 @@ Sound GameOverTheme();
 Sound Countdown();
 Sound Fishbone();
 Sound Slide();
+// A short rush of air for a change of lane.
+Sound Swerve();
 // A character's voice is its pitch in hertz.
 Sound Jump(float voice);
 Sound Hit(float voice);

@@ -115,8 +115,9 @@ void AddDashboard(Object& canvas, ZphGameController& game) {
   game.progressCanvas = kit::AddRing(dial, "Progress", {}, 100).Owner();
   AddLabel(*game.progressCanvas, "Text", "1", {}, {.size = 48, .width = 70});
   Object& meter = AddBox(canvas, "Distance", {0, -500}, {200, 56}, kGlass, 28).Owner();
-  game.distanceText = AddLabel(meter, "Text", "0", {-18, 0}, {.size = 32, .width = 124, .align = Align::Right});
-  AddLabel(meter, "Unit", "m", {66, -2}, {.size = 28, .color = kMist});
+  AddLabel(meter, "Flag", kit::icon::kFlag, {-70, 0}, {.size = 32, .color = kMist});
+  game.distanceText = AddLabel(meter, "Text", "0", {-2, 0}, {.size = 32, .width = 100, .align = Align::Right});
+  AddLabel(meter, "Unit", "m", {70, -2}, {.size = 28, .color = kMist});
   game.levelUpCanvas = AddBanner(canvas);
 
   Object& hint = kit::AddHint(canvas, "Hold left or right. Fly through the gaps!", -420);

@@ -68,6 +68,7 @@ TEST_F(LineDraw, EveryPlaceOfTheBasketCanBeScored) {
 TEST_F(LineDraw, OnlyAStrokeThatWasBegunIsCounted) {
   Open();
   driver->Tap(kEmptySpot);
+  EXPECT_THAT(Heard(), testing::Contains("line_draw/pencil"));
   Click("Pause");
   Vec3 paused = Manager().ball->Position();
   driver->Drag(kEmptySpot, {200, 200});

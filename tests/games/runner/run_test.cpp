@@ -74,6 +74,7 @@ TEST_F(Runner, SwipesMoveTheBodyAndAHitCostsALifeAndTheSpeed) {
   for (Vec2 way : {Vec2(1, 1), Vec2(1, 0), Vec2(0, -1)}) Swipe(way);
   EXPECT_EQ(body.LocalPosition().x, Track().laneOffset);
   EXPECT_FLOAT_EQ(body.Get<BoxCollider>().WorldBounds().max.y, 0.65f);
+  EXPECT_THAT(Heard(), testing::IsSupersetOf({"runner/swerve", "runner/slide"}));
   Swipe({0, 1});
   Swipe({0, -1});
   EXPECT_TRUE(Controller().isJumping() && !Controller().isSliding());
