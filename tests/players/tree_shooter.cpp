@@ -67,29 +67,22 @@ class TreeShooterPlayer : public tools::Player {
     Ref<Klv_Shooter> shooter = ActiveShooter();
     bool playing = shooter && Klv_InGameUi::Instance() && !Klv_InGameUi::Instance()->HasFailed() &&
                    !Klv_InGameUi::Instance()->win;
+    // The finger as the game sees it, for a run of play may have let it go in between.
+    bool holding = Finger().held;
     if (!playing) {
-      if (holding_) Let(driver);
+      if (holding) driver.Release();
       if (!driver.ClickAny({"NextLevel", "Restart", "Play", "ExitNo"})) driver.Frame();
       return;
     }
     bool clear = !shooter->allowShoot || PathIsClear(*shooter);
-    if (clear && !holding_) {
+    if (clear && !holding) {
       driver.Press(kHoldSpot);
-      holding_ = true;
-    } else if (!clear && holding_) {
-      Let(driver);
+    } else if (!clear && holding) {
+      driver.Release();
     } else {
       driver.Frame();
     }
   }
-
- private:
-  void Let(tools::Driver& driver) {
-    driver.Release();
-    holding_ = false;
-  }
-
-  bool holding_ = false;
 };
 
 }  // namespace

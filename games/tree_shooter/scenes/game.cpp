@@ -12,10 +12,10 @@ constexpr int kMostTrees = 5;
 constexpr Color kGlass = Hex(0x15143a, 0.34f);
 constexpr float kMarkerSize = 62;
 
+// A disc for each tree of the level; its first child is the mark that it is done.
 Object& AddStepMarker(Object& row, int tree) {
   Object& marker =
       AddBox(row, fmt::format("Step {}", tree + 1), {}, Vec2(kMarkerSize), kGlass, kMarkerSize / 2).Owner().Off();
-  AddLabel(marker, "Number", std::to_string(tree + 1), {}, {.size = 30, .width = 50});
   Object& done = AddBox(marker, "Done", {}, Vec2(kMarkerSize), kGo, kMarkerSize / 2).Owner().Off();
   AddLabel(done, "Check", kit::icon::kCheck, {}, {.size = 40, .color = kInk, .width = 50});
   done.Add<Animation>(kit::PopIn());

@@ -135,7 +135,7 @@ void AddSkyScenery(Object& scene, const Camera& camera) {
   kit::AddMotes(scenery);
   Atmosphere& air = Atmosphere::Get();
   air.fog = true;
-  air.fogColor = Lerp(kSky.bottom, kSky.top, 0.15f);
+  air.fogColor = Lerp(kSky.bottom, kSky.top, 0.5f);
   air.fogStart = 35;
   air.fogEnd = 120;
   air.skyLight = Hex(0xb4bddc);
@@ -144,7 +144,7 @@ void AddSkyScenery(Object& scene, const Camera& camera) {
 
 Camera& AddCameraHolder(Object& scene) {
   Object& holder = scene.AddChild("CameraHolder").Tagged("Cam");
-  Camera& camera = kit::AddDeepCamera(holder, kSky, {0, 8.4f, -12.8f}, {0, 0.2f, 1.4f}, 58);
+  Camera& camera = kit::AddDeepCamera(holder, kSky, {0, 8.8f, -17}, {0, 0, -0.8f}, 60);
   camera.farClip = 260;
   return camera;
 }

@@ -128,6 +128,12 @@ Mesh GemMesh() {
 
 Mesh KnotMesh() { return Sphere(0.55f, 6).Painted(Shade(kGold, 0.3f), Hex(0xffe9a8)).Faceted(); }
 
-std::vector<std::function<Mesh()>> GrownTrees() { return {Oak, Pine, Blossom, Birch, Apple, Maple}; }
+// Grown trees stand well above their stump, so that they are seen from afar.
+std::vector<std::function<Mesh()>> GrownTrees() {
+  std::vector<std::function<Mesh()>> trees;
+  for (Mesh (*build)() : {Oak, Pine, Blossom, Birch, Apple, Maple})
+    trees.push_back([build] { return build().Scaled(Vec3(1.45f)); });
+  return trees;
+}
 
 }  // namespace tapyard::tree_shooter
