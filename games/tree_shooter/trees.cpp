@@ -68,7 +68,8 @@ Routine Klv_TreeScript::NextCircle() {
     ++currentObject;
     co_yield Seconds(1);
   }
-  if (currentObject > count) Start(afterComplete());
+  // A last ring filled within a second of its start runs this twice; the tree still completes once.
+  if (currentObject > count && !std::exchange(completing_, true)) Start(afterComplete());
 }
 
 void Klv_TreeScript::BringRingIntoPlay() {
@@ -83,6 +84,7 @@ void Klv_TreeScript::BringRingIntoPlay() {
       if (variant < group.ChildCount()) group.Child(variant).SetActive(true);
     }
   }
+  if (currentObject >= count) return;
   Object& ring = *TreeLevel[size_t(currentObject)];
   ring.SetActive(true);
   kit::Punch(ring, 1.15f);

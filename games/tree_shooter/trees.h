@@ -32,6 +32,7 @@ class Klv_TreeScript : public Component {
   void BringRingIntoPlay();
   // The size that the grown tree reaches.
   Vec3 grownScale_{1};
+  bool completing_ = false;
 };
 
 // A ring of segments, each coloured by the cube that fills it. The ring turns one segment a hit.
