@@ -55,6 +55,11 @@ void Klv_Shooter::Fire() {
   if (Object* barrel = Owner().FindChild("Model")) kit::Punch(*barrel, 1.08f);
 }
 
+void ColourLamp::OnFrame() {
+  if (shooter && !shooter->currentColor.empty())
+    Owner().Get<MeshRenderer>().OwnMaterial().color = shooter->CurrentColor();
+}
+
 void Klv_Cuber::OnFrame() { Owner().Translate(kForward * FrameTime() * speed); }
 
 void Klv_Cuber::OnTriggerEnter(Collider& other) {

@@ -25,6 +25,15 @@ class Klv_Shooter : public Component {
   void Fire();
 };
 
+// Shows on its own renderer the colour that the shooter fires now.
+class ColourLamp : public Component {
+ public:
+  Ref<Klv_Shooter> shooter;
+
+ private:
+  void OnFrame() override;
+};
+
 // A fired cube: flies straight ahead, and fails the level if it touches an obstacle.
 class Klv_Cuber : public Component {
  public:

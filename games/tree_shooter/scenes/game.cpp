@@ -9,7 +9,7 @@ namespace {
 using Hud = Klv_InGameUi;
 
 constexpr int kMostTrees = 5;
-constexpr Color kGlass = Hex(0x15143a, 0.34f);
+constexpr Color kGlass = Hex(0x15143a, 0.5f);
 constexpr float kMarkerSize = 62;
 
 // A disc for each tree of the level; its first child is the mark that it is done.

@@ -75,13 +75,23 @@ Mesh FarPine(Dice& dice, Vec3 at) {
   return Cone(height * 0.32f, height, 7).Painted(Hex(0x2b7a5a), Hex(0x4aa86a)).Moved(at + Vec3(0, height / 2, 0));
 }
 
-bool NearAPlace(Vec3 point, const std::vector<Vec3>& places, float distance) {
+// Whether it would stand on a tree's ground, or between the tree and its shooter.
+bool NearAPlace(Vec3 point, const std::vector<Vec3>& places) {
   for (Vec3 place : places) {
     Vec3 way = point - place;
-    // The shooter and the camera stand in front of the tree.
-    if (std::abs(way.x) < distance && way.z > -distance - 14 && way.z < distance) return true;
+    if (glm::length(Vec2(way.x, way.z)) < 6.2f || (std::abs(way.x) < 3 && way.z > -16 && way.z < 0)) return true;
   }
   return false;
+}
+
+Mesh Patch(Dice& dice, Vec3 at) {
+  Color green = Lerp(Hex(0x4fb552), Hex(0x78d064), dice.Real());
+  return Cylinder(dice.Real(1.5f, 3.5f), 0.02f, 16).Scaled({1, 1, dice.Real(0.6f, 1)}).Painted(green).Moved(at);
+}
+
+Mesh Pond(Vec3 at) {
+  Mesh pond = Cylinder(4.2f, 0.03f, 28).Scaled({1, 1, 0.7f}).Painted(Hex(0xd9f2ff)).Moved(at);
+  return pond.Add(Cylinder(3.7f, 0.04f, 28).Scaled({1, 1, 0.7f}).Painted(Hex(0x49b6e8), Hex(0x7fd3f5)).Moved(at));
 }
 
 Mesh LandMesh(const std::vector<Vec3>& places, int seed) {
@@ -96,9 +106,12 @@ Mesh LandMesh(const std::vector<Vec3>& places, int seed) {
     }
   }
   Dice dice{uint64_t(seed)};
-  for (int prop = 0; prop < 70; ++prop) {
-    Vec3 at(dice.Real(-30, 30), kGround, dice.Real(-20, places.back().z + 30));
-    if (NearAPlace(at, places, 6.5f)) continue;
+  for (int patch = 0; patch < 40; ++patch)
+    land.Add(Patch(dice, {dice.Real(-30, 30), kGround + 0.01f, dice.Real(-20, places.back().z + 40)}));
+  land.Add(Pond(places[1] + Vec3(-13, kGround + 0.02f, -8)));
+  for (int prop = 0; prop < 120; ++prop) {
+    Vec3 at(dice.Real(-26, 26), kGround, dice.Real(-20, places.back().z + 30));
+    if (NearAPlace(at, places) || glm::length(Vec2(at.x - places[1].x + 13, at.z - places[1].z + 8)) < 5) continue;
     int kind = dice.Int(0, 10);
     land.Add(kind < 5 ? Bush(dice, at) : kind < 7 ? Rock(dice, at) : Flowers(dice, at));
   }

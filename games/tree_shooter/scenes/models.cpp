@@ -114,7 +114,7 @@ Mesh ShooterMesh() {
       RoundedBox({1.25f, 0.55f, 1.4f}, 0.22f).Painted(Shade(kCalm, 0.25f), kCalm).Moved({0, -0.28f, -0.3f}));
   shooter.Add(Cylinder(0.3f, 1.3f, 16, 0.05f).Painted(kPaper).Turned(90, 0, 0).Moved({0, 0, 0.1f}));
   shooter.Add(Torus(0.3f, 0.09f, 16, 6).Turned(90, 0, 0).Painted(kGold).Moved({0, 0, 0.72f}));
-  shooter.Add(Sphere(0.32f, 12).Painted(Shade(kGold, 0.2f), kGold).Moved({0, 0.22f, -0.75f}));
+  shooter.Add(Cylinder(0.36f, 0.16f, 16).Painted(kPaper).Moved({0, 0.06f, -0.75f}));
   return shooter;
 }
 

@@ -82,10 +82,24 @@ Object& MakeObstacle(Object& group, const ObstacleDesign& design, int ring, int 
   return spinner;
 }
 
-Object& MakeRing(Object& tree, const RingShape& shape, int index) {
+Object& MakeRing(Object& tree, const RingShape& shape, int index, Klv_Shooter& shooter) {
   Object& ring = tree.AddChild(fmt::format("Ring {}", index)).Off();
   ring.Add<SphereCollider>(shape.outer).AsTrigger().CentredAt({0, kShotHeight, 0});
   ring.Add<Klv_Circle>();
+  // A glowing band shows where the ring in play is still to be filled.
+  ring.Add<MeshRenderer>(
+      SharedMesh(fmt::format("tree_shooter/band {}", index),
+                 [shape] {
+                   return RingSector(shape.inner + 0.05f, shape.outer - 0.05f, 0.1f, 0, 360).Moved({0, 0.06f, 0});
+                 }),
+      NewMaterial({.lit = false}));
+  ring.Add<ColourLamp>().shooter = shooter;
+  ring.Add<Animation>(
+      Clip{"Glow",
+           {{"",
+             Property::Tint,
+             {{0, WithAlpha(kWhite, 0.2f)}, {0.6f, WithAlpha(kWhite, 0.6f)}, {1.2f, WithAlpha(kWhite, 0.2f)}}}},
+           true});
   SharedMesh mesh(fmt::format("tree_shooter/segment {} {}", index, shape.segments),
                   [shape] { return SegmentMesh(shape); });
   int step = 360 / shape.segments;
@@ -115,6 +129,11 @@ Klv_Shooter& MakeShooter(Object& tree, const Template& cube) {
   auto& shooter = object.Add<Klv_Shooter>();
   shooter.Cubes = cube;
   shooter.currentColor = {Hex(0x3ec6ff), kGold, Hex(0xff8a3d), Hex(0xb06cff), kGo, Hex(0xff6fb5)};
+  Object& lamp = model.AddChild("Lamp").At(0, 0.3f, -0.75f);
+  lamp.Add<MeshRenderer>(
+      SharedMesh("tree_shooter/lamp", [] { return Sphere(0.32f, 12).Painted(Hex(0xdcdcdc), kWhite); }),
+      NewMaterial({.emission = Hex(0x202020), .shine = 0.6f}));
+  lamp.Add<ColourLamp>().shooter = shooter;
   Object& aim = object.AddChild("AimLine").At(0, 0, 0.75f).Scaled({1, 1, 0});
   Material look{.color = WithAlpha(kWhite, 0.6f), .lit = false};
   aim.Add<MeshRenderer>(SharedMesh("tree_shooter/aim",
@@ -162,8 +181,9 @@ Object& MakeTree(Object& parent, Vec3 at, std::vector<int> segments, const Templ
   bark.Add<MeshRenderer>(SharedMesh("tree_shooter/stump", [] { return StumpMesh(Hex(0x8a5434)); }));
   bark.Add<BlobShadow>(Vec2(9.5f), -kStumpHeight);
   AddSlots(tree, segments);
+  Klv_Shooter& shooter = MakeShooter(tree, cube);
   for (int ring = 0; ring < int(segments.size()); ++ring)
-    script.TreeLevel.push_back(MakeRing(tree, RingOf(ring, segments[size_t(ring)]), ring));
+    script.TreeLevel.push_back(MakeRing(tree, RingOf(ring, segments[size_t(ring)]), ring, shooter));
   script.LastRound = tree.FindChild("Slots")->Child(int(segments.size()) - 1);
   Object& centre = *(script.CenterObject = tree.AddChild("Centre").At(0, -0.6f, 0));
   centre.Add<SphereCollider>(0.9f).AsTrigger().CentredAt({0, kShotHeight, 0});
@@ -175,7 +195,6 @@ Object& MakeTree(Object& parent, Vec3 at, std::vector<int> segments, const Templ
   script.treegroup = AddGrownTrees(tree);
   // The last ring has no obstacle, so the groups stop one short.
   AddObstacles(tree, script, int(segments.size()) - 1);
-  Klv_Shooter& shooter = MakeShooter(tree, cube);
   script.objecttodeactivateAfterComplete = {shooter.Owner(), knot};
   return tree;
 }
@@ -184,6 +203,7 @@ Template MakeCube(Object& scene) {
   Object& cube = scene.AddChild("Cuber");
   cube.Add<MeshRenderer>(SharedMesh("tree_shooter/cube", CubeMesh), NewMaterial({.shine = 0.5f}));
   cube.Add<BoxCollider>(Vec3(kCubeSize)).AsTrigger().AsFast();
+  cube.Add<Trail>(0.22f, WithAlpha(kWhite, 0.45f), 0.12f);
   cube.Add<Klv_Cuber>().speed = 22;
   return Template(cube);
 }
