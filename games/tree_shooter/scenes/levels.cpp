@@ -50,7 +50,7 @@ Mesh Bush(Dice& dice, Vec3 at) {
   for (int blob = 0; blob < 3; ++blob) {
     float radius = dice.Real(0.55f, 0.95f);
     Vec3 offset(dice.Real(-0.7f, 0.7f), radius * 0.5f, dice.Real(-0.5f, 0.5f));
-    bush.Add(Sphere(radius, 8).Painted(Shade(green, 0.3f), green).Moved(at + offset));
+    bush.Add(Sphere(radius, 8).Painted(Shade(green, -0.3f), green).Moved(at + offset));
   }
   return bush;
 }
@@ -76,6 +76,12 @@ Mesh FarPine(Dice& dice, Vec3 at) {
 }
 
 // Whether it would stand on a tree's ground, or between the tree and its shooter.
+// A level disc that darkens toward its middle, where a stump casts its shadow.
+Mesh Ground(float radius, Color color) {
+  return Lathe({{radius, 0}, {radius * 0.82f, 0.01f}, {radius * 0.66f, 0.02f}, {0, 0.03f}}, 40)
+      .Painted(color, Shade(color, -0.4f));
+}
+
 bool NearAPlace(Vec3 point, const std::vector<Vec3>& places) {
   for (Vec3 place : places) {
     Vec3 way = point - place;
@@ -94,11 +100,11 @@ Mesh Pond(Vec3 at) {
   return pond.Add(Cylinder(3.7f, 0.04f, 28).Scaled({1, 1, 0.7f}).Painted(Hex(0x49b6e8), Hex(0x7fd3f5)).Moved(at));
 }
 
-Mesh LandMesh(const std::vector<Vec3>& places, int seed) {
+Mesh LandMesh(const std::vector<Vec3>& places, int seed, bool shooters) {
   Mesh land = Plane({200, 260}, 8).Painted(kFarGrass, kGrass).Moved({0, kGround, 70});
   for (size_t place = 0; place < places.size(); ++place) {
     Vec3 at = places[place] + Vec3(0, kGround + 0.02f, 0);
-    land.Add(Cylinder(5.6f, 0.04f, 40).Painted(kDirt).Moved(at));
+    land.Add(Ground(5.6f, kDirt).Moved(at));
     if (place + 1 < places.size()) {
       Vec3 to = places[place + 1] + Vec3(0, kGround + 0.01f, 0), way = to - at;
       float yaw = glm::degrees(std::atan2(way.x, way.z));
@@ -109,6 +115,9 @@ Mesh LandMesh(const std::vector<Vec3>& places, int seed) {
   for (int patch = 0; patch < 40; ++patch)
     land.Add(Patch(dice, {dice.Real(-30, 30), kGround + 0.01f, dice.Real(-20, places.back().z + 40)}));
   land.Add(Pond(places[1] + Vec3(-13, kGround + 0.02f, -8)));
+  // The shadows of the shooters.
+  for (Vec3 place : places)
+    if (shooters) land.Add(Ground(1.3f, kGrass).Moved(place + Vec3(0, kGround + 0.02f, -kShooterDistance - 0.2f)));
   for (int prop = 0; prop < 120; ++prop) {
     Vec3 at(dice.Real(-26, 26), kGround, dice.Real(-20, places.back().z + 30));
     if (NearAPlace(at, places) || glm::length(Vec2(at.x - places[1].x + 13, at.z - places[1].z + 8)) < 5) continue;
@@ -137,9 +146,10 @@ Object& MakeLevel(Object& scene, int trees, const Template& cube) {
 
 }  // namespace
 
-void AddLandscape(Object& parent, const std::vector<Vec3>& places, int seed) {
-  std::string name = fmt::format("tree_shooter/land {}", seed);
-  parent.AddChild("Land").Add<MeshRenderer>(SharedMesh(name, [places, seed] { return LandMesh(places, seed); }));
+void AddLandscape(Object& parent, const std::vector<Vec3>& places, int seed, bool shooters) {
+  std::string name = fmt::format("tree_shooter/land {} {}", seed, shooters);
+  parent.AddChild("Land").Add<MeshRenderer>(
+      SharedMesh(name, [places, seed, shooters] { return LandMesh(places, seed, shooters); }));
 }
 
 void AddSkyScenery(Object& scene, const Camera& camera) {

@@ -17,7 +17,6 @@ void AddShowTree(Object& scene) {
   tree.Add<Animation>(kit::Spin({0, 360, 0}, 40));
   tree.AddChild("Bark").Add<MeshRenderer>(
       SharedMesh("tree_shooter/stump", [] { return StumpMesh(Hex(0x8a5434)); }));
-  tree.FindChild("Bark")->Add<BlobShadow>(Vec2(9.5f), -kStumpHeight);
   constexpr std::array kRings{7, 9, 10};
   for (int ring = 0; ring < int(kRings.size()); ++ring) {
     RingShape shape = RingOf(ring, kRings[size_t(ring)]);
@@ -29,7 +28,7 @@ void AddShowTree(Object& scene) {
       piece.Add<MeshRenderer>(mesh, NewMaterial({.color = colour}));
     }
   }
-  tree.AddChild("Grown").Scaled(1.1f).Add<MeshRenderer>(SharedMesh("tree_shooter/grown 0", GrownTrees()[0]));
+  tree.AddChild("Grown").Scaled(0.72f).Add<MeshRenderer>(SharedMesh("tree_shooter/grown 0", GrownTrees()[0]));
 }
 
 void AddLoadingPanel(Object& canvas, Klv_MainMenu& menu) {
@@ -59,9 +58,9 @@ void AddMenuScreen(Object& scene, Klv_MainMenu& menu) {
 void BuildMenu(Object& scene) {
   AddServices(scene);
   Object& orbit = scene.AddChild("Orbit");
-  Camera& camera = kit::AddDeepCamera(orbit, kSky, {0, 9, -17}, {0, 3, 0}, 58);
+  Camera& camera = kit::AddDeepCamera(orbit, kSky, {0, 8, -18}, {0, 2.2f, 0}, 58);
   AddSkyScenery(scene, camera);
-  AddLandscape(scene, {{0, 0, 0}}, 1);
+  AddLandscape(scene, {{0, 0, 0}}, 1, false);
   AddShowTree(scene);
   auto& menu = scene.AddChild("MainMenu").Add<Klv_MainMenu>();
   AddMenuScreen(scene, menu);

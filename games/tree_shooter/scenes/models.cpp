@@ -9,13 +9,13 @@ constexpr Color kSteel = Hex(0x2b2752), kSteelLight = Hex(0x4a4580);
 // A trunk that leans a little, from the ground to `height`.
 Mesh Trunk(float radius, float height, Color color, float lean = 0) {
   return Cone(radius, height, 10, radius * 0.6f)
-      .Painted(Shade(color, 0.25f), color)
+      .Painted(Shade(color, -0.25f), color)
       .Moved({0, height / 2, 0})
       .Turned(0, 0, lean);
 }
 
 Mesh Blob(float radius, Vec3 at, Color color, int sides = 12) {
-  return Sphere(radius, sides).Painted(Shade(color, 0.3f), Lerp(color, kWhite, 0.18f)).Moved(at);
+  return Sphere(radius, sides).Painted(Shade(color, -0.3f), Lerp(color, kWhite, 0.18f)).Moved(at);
 }
 
 Mesh Oak() {
@@ -31,7 +31,7 @@ Mesh Pine() {
   Mesh tree = Trunk(0.35f, 1.8f, kBarkDark);
   for (int tier = 0; tier < 4; ++tier) {
     float radius = 2.1f - 0.42f * float(tier), y = 1.6f + 1.15f * float(tier);
-    tree.Add(Cone(radius, 1.9f, 12).Painted(Shade(needles, 0.35f), Lerp(needles, kWhite, 0.15f)).Moved({0, y, 0}));
+    tree.Add(Cone(radius, 1.9f, 12).Painted(Shade(needles, -0.35f), Lerp(needles, kWhite, 0.15f)).Moved({0, y, 0}));
   }
   return tree;
 }
@@ -82,13 +82,13 @@ RingShape RingOf(int ring, int segments) {
 float ObstacleRadius(int ring) { return RingOf(ring, 1).outer + 0.55f; }
 
 Mesh StumpMesh(Color bark) {
-  Mesh stump = Cylinder(kStumpRadius, kStumpHeight, 40, 0.2f).Painted(Shade(bark, 0.35f), bark);
+  Mesh stump = Cylinder(kStumpRadius, kStumpHeight, 40, 0.2f).Painted(Shade(bark, -0.35f), bark);
   stump.Moved({0, -kStumpHeight / 2 - 0.04f, 0});
   stump.Add(Cylinder(kStumpRadius - 0.14f, 0.06f, 40).Painted(kWood).Moved({0, -0.03f, 0}));
   for (int root = 0; root < 6; ++root)
     stump.Add(Sphere(0.8f, 10)
                   .Scaled({0.9f, 0.55f, 1.6f})
-                  .Painted(Shade(bark, 0.4f), bark)
+                  .Painted(Shade(bark, -0.4f), bark)
                   .Moved({0, -kStumpHeight + 0.1f, kStumpRadius - 0.2f})
                   .Turned(0, 30 + 60 * float(root), 0));
   return stump;
@@ -107,11 +107,12 @@ Mesh SlotMesh(const RingShape& ring) {
 
 Mesh ShooterMesh() {
   constexpr float kGround = -kStumpHeight - kShotHeight;
-  Mesh shooter = Cylinder(0.42f, -kGround - 0.3f, 16).Painted(Shade(kCalm, 0.45f), Shade(kCalm, 0.2f));
+  Mesh shooter = Cylinder(0.42f, -kGround - 0.3f, 16).Painted(Shade(kCalm, -0.3f), Shade(kCalm, -0.1f));
   shooter.Moved({0, (kGround - 0.3f) / 2, -0.2f});
-  shooter.Add(Cylinder(0.85f, 0.22f, 20, 0.06f).Painted(Shade(kCalm, 0.5f)).Moved({0, kGround + 0.11f, -0.2f}));
-  shooter.Add(
-      RoundedBox({1.25f, 0.55f, 1.4f}, 0.22f).Painted(Shade(kCalm, 0.25f), kCalm).Moved({0, -0.28f, -0.3f}));
+  shooter.Add(Cylinder(0.85f, 0.22f, 20, 0.06f).Painted(Shade(kCalm, -0.35f)).Moved({0, kGround + 0.11f, -0.2f}));
+  shooter.Add(RoundedBox({1.25f, 0.55f, 1.4f}, 0.22f)
+                  .Painted(Shade(kCalm, -0.15f), Shade(kCalm, 0.1f))
+                  .Moved({0, -0.28f, -0.3f}));
   shooter.Add(Cylinder(0.3f, 1.3f, 16, 0.05f).Painted(kPaper).Turned(90, 0, 0).Moved({0, 0, 0.1f}));
   shooter.Add(Torus(0.3f, 0.09f, 16, 6).Turned(90, 0, 0).Painted(kGold).Moved({0, 0, 0.72f}));
   shooter.Add(Cylinder(0.36f, 0.16f, 16).Painted(kPaper).Moved({0, 0.06f, -0.75f}));
@@ -126,7 +127,7 @@ Mesh GemMesh() {
   return gem.Painted(Hex(0x3fb6ff), Hex(0xc9f1ff)).Faceted();
 }
 
-Mesh KnotMesh() { return Sphere(0.55f, 6).Painted(Shade(kGold, 0.3f), Hex(0xffe9a8)).Faceted(); }
+Mesh KnotMesh() { return Sphere(0.55f, 6).Painted(Shade(kGold, -0.3f), Hex(0xffe9a8)).Faceted(); }
 
 // Grown trees stand well above their stump, so that they are seen from afar.
 std::vector<std::function<Mesh()>> GrownTrees() {

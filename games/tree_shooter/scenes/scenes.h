@@ -41,7 +41,7 @@ Mesh KnotMesh();
 std::vector<std::function<Mesh()>> GrownTrees();
 
 // The landscape of a level: ground, path, bushes, rocks and far hills, over the places of the trees.
-void AddLandscape(Object& parent, const std::vector<Vec3>& places, int seed);
+void AddLandscape(Object& parent, const std::vector<Vec3>& places, int seed, bool shooters = true);
 void AddSkyScenery(Object& scene, const Camera& camera);
 
 // A whole tree with its rings, obstacles, gem, shooter and the trees it may grow. It is off.

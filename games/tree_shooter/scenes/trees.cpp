@@ -54,7 +54,7 @@ Mesh SpinnerMesh(const ObstacleDesign& design, float radius) {
   for (int post = 0; post < design.posts; ++post) {
     Mesh arm = RoundedBox({0.16f, 0.16f, radius}, 0.05f).Painted(kSteelLight).Moved({0, kArmHeight, radius / 2});
     arm.Add(RoundedBox({design.width, kPostHeight, kPostDepth}, 0.1f)
-                .Painted(Shade(kSteel, 0.3f), kSteelLight)
+                .Painted(Shade(kSteel, -0.3f), kSteelLight)
                 .Moved({0, kPostHeight / 2, radius}));
     for (float y : {0.3f, 0.75f})
       arm.Add(Box({design.width + 0.04f, 0.16f, kPostDepth + 0.04f}).Painted(kDanger).Moved({0, y, radius}));
@@ -125,7 +125,6 @@ Klv_Shooter& MakeShooter(Object& tree, const Template& cube) {
   Object& object = tree.AddChild("Shooter").At(0, kShotHeight, -kShooterDistance);
   Object& model = object.AddChild("Model");
   model.Add<MeshRenderer>(SharedMesh("tree_shooter/shooter", ShooterMesh));
-  model.Add<BlobShadow>(Vec2(2.2f), -kStumpHeight);
   auto& shooter = object.Add<Klv_Shooter>();
   shooter.Cubes = cube;
   shooter.currentColor = {Hex(0x3ec6ff), kGold, Hex(0xff8a3d), Hex(0xb06cff), kGo, Hex(0xff6fb5)};
@@ -179,7 +178,6 @@ Object& MakeTree(Object& parent, Vec3 at, std::vector<int> segments, const Templ
   auto& script = tree.Add<Klv_TreeScript>();
   Object& bark = *(script.Bark = tree.AddChild("Bark"));
   bark.Add<MeshRenderer>(SharedMesh("tree_shooter/stump", [] { return StumpMesh(Hex(0x8a5434)); }));
-  bark.Add<BlobShadow>(Vec2(9.5f), -kStumpHeight);
   AddSlots(tree, segments);
   Klv_Shooter& shooter = MakeShooter(tree, cube);
   for (int ring = 0; ring < int(segments.size()); ++ring)
