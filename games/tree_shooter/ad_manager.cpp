@@ -9,6 +9,9 @@ constexpr const char* kGame = "tree_shooter";
 // The video service's own placement, which serves a request that names none.
 constexpr const char* kDefaultPlacement = "video";
 
+// What the interstitial's opening and closing each do.
+void LogAdvertEvent() { Log("OnAdLoaded event received."); }
+
 std::string Identifier(const std::string& kind) { return config::Text(fmt::format("adverts.{}.{}", kGame, kind)); }
 
 }  // namespace
@@ -19,13 +22,9 @@ Klv_AdManager::Klv_AdManager()
       interstitialAdId(Identifier("interstitial")),
       rewardVideoAdId(Identifier("rewarded")) {}
 
+// A later one goes at once, but still starts the video service with its own identifier.
 void Klv_AdManager::OnCreate() {
-  if (*instance_) {
-    DestroyNow(Owner());
-  } else {
-    KeepAcrossScenes(Owner());
-    *instance_ = this;
-  }
+  KeepFirstInstance();
   adverts::InitialiseVideoService(VantorGameID);
 }
 
@@ -41,8 +40,7 @@ void Klv_AdManager::loadRewardVideo() {
 }
 
 void Klv_AdManager::loadInterstitial() {
-  *interstitial = adverts::Interstitial(interstitialAdId, [] { Log("OnAdLoaded event received."); });
-  Log("OnAdLoaded event received.");
+  *interstitial = adverts::Interstitial(interstitialAdId, &LogAdvertEvent);
   interstitial->Load();
 }
 
@@ -66,9 +64,11 @@ void Klv_AdManager::showRewardVideo() {
   loadRewardVideo();
 }
 
+// The local service tells of no opening, so its showing stands for it.
 void Klv_AdManager::showInterstitial() {
-  if (interstitial->IsLoaded()) return interstitial->Show();
-  loadInterstitial();
+  if (!interstitial->IsLoaded()) return loadInterstitial();
+  LogAdvertEvent();
+  interstitial->Show();
 }
 
 void Klv_AdManager::showBannerAd() {

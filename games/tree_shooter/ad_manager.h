@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/platform.h"
+#include "kit/singleton.h"
 #include "platform/services/adverts.h"
 
 namespace tapyard::tree_shooter {
@@ -8,11 +8,11 @@ namespace tapyard::tree_shooter {
 // Serves the game's advert requests: a video of the video service if one is ready, or else the rewarded video of
 // the mobile service. It grants nothing. The first one survives scene loads; its interstitial and banner are
 // reached only through its debug buttons.
-class Klv_AdManager : public Component {
+class Klv_AdManager : public Component, public kit::Singleton<Klv_AdManager> {
  public:
   Klv_AdManager();
 
-  static Ref<Klv_AdManager> instance() { return *instance_; }
+  static Ref<Klv_AdManager> instance() { return Instance(); }
 
   std::string VantorGameID, bannerAdId, interstitialAdId, rewardVideoAdId;
   bool isDebug = false, isOnTop = false;
@@ -33,7 +33,6 @@ class Klv_AdManager : public Component {
   void OnStart() override;
   void OnFrame() override;
 
-  static inline PerRun<Ref<Klv_AdManager>> instance_;
   static inline PerRun<adverts::RewardedVideo*> rewardBasedVideo{nullptr};
   static inline PerRun<adverts::Interstitial> interstitial;
   static inline PerRun<adverts::Banner> bannerView;

@@ -15,15 +15,6 @@ void Klv_MainMenu::PlayButton() {
   LoadScene(kGameScene);
 }
 
-void Klv_SoundController::OnStart() {
-  if (*instance_) {
-    DestroyNow(Owner());
-    return;
-  }
-  KeepAcrossScenes(Owner());
-  *instance_ = this;
-}
-
 void PlaySound(Ref<AudioSource> Klv_SoundController::*source, float pitch) {
   Ref<Klv_SoundController> sounds = Klv_SoundController::_soundController();
   if (!sounds || !((*sounds).*source)) return;

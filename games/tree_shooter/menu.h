@@ -16,18 +16,16 @@ class Klv_MainMenu : public Component {
 };
 
 // Holds the game's sounds. The first one made survives scene loads, and any later one removes itself.
-class Klv_SoundController : public Component {
+class Klv_SoundController : public Component, public kit::Singleton<Klv_SoundController> {
  public:
-  static Ref<Klv_SoundController> _soundController() { return *instance_; }
+  static Ref<Klv_SoundController> _soundController() { return Instance(); }
 
   Ref<AudioSource> BGMusic, WinSound, TreeCompleteSound, FailSound;
   // What answers each shot and each hit.
   Ref<AudioSource> ShotSound, HitSound;
 
  private:
-  void OnStart() override;
-
-  static inline PerRun<Ref<Klv_SoundController>> instance_;
+  void OnStart() override { KeepFirstInstance(); }
 };
 
 // Plays one of the holder's sources once, if there is a holder.

@@ -314,13 +314,14 @@ TEST_F(TreeShooter, TheAdvertDebugButtonsWorkWhenSwitchedOn) {
 
 TEST_F(TreeShooter, RestartsLeaveNothingBehind) {
   StartPlaying();
-  driver->Wait(1);
-  int first = CountObjects();
+  // Levels of three and of four trees differ, so each size is compared with itself.
+  std::map<int, std::set<int>> counts;
   for (int round = 0; round < 20; ++round) {
-    Hud().Restart();
     driver->Wait(0.5f);
+    counts[Hud().n].insert(CountObjects());
+    Hud().Restart();
   }
-  EXPECT_NEAR(CountObjects(), first, 400) << "levels differ by a tree";
+  for (const auto& [trees, seen] : counts) EXPECT_LE(*seen.rbegin() - *seen.begin(), 4) << trees << " trees";
 }
 
 TEST_F(TreeShooter, BearsRandomInput) { ExpectToBearRandomInput(); }
