@@ -114,13 +114,14 @@ Mesh LandMesh(const std::vector<Vec3>& places, int seed, bool shooters) {
   Dice dice{uint64_t(seed)};
   for (int patch = 0; patch < 40; ++patch)
     land.Add(Patch(dice, {dice.Real(-30, 30), kGround + 0.01f, dice.Real(-20, places.back().z + 40)}));
-  land.Add(Pond(places[1] + Vec3(-13, kGround + 0.02f, -8)));
+  Vec3 pond = places[places.size() > 1 ? 1 : 0] + Vec3(-13, kGround + 0.02f, -8);
+  land.Add(Pond(pond));
   // The shadows of the shooters.
   for (Vec3 place : places)
     if (shooters) land.Add(Ground(1.3f, kGrass).Moved(place + Vec3(0, kGround + 0.02f, -kShooterDistance - 0.2f)));
   for (int prop = 0; prop < 120; ++prop) {
     Vec3 at(dice.Real(-26, 26), kGround, dice.Real(-20, places.back().z + 30));
-    if (NearAPlace(at, places) || glm::length(Vec2(at.x - places[1].x + 13, at.z - places[1].z + 8)) < 5) continue;
+    if (NearAPlace(at, places) || glm::length(Vec2(at.x - pond.x, at.z - pond.z)) < 5) continue;
     int kind = dice.Int(0, 10);
     land.Add(kind < 5 ? Bush(dice, at) : kind < 7 ? Rock(dice, at) : Flowers(dice, at));
   }
