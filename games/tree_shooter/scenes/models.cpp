@@ -127,7 +127,7 @@ Mesh GemMesh() {
   return gem.Painted(Hex(0x3fb6ff), Hex(0xc9f1ff)).Faceted();
 }
 
-Mesh KnotMesh() { return Sphere(0.55f, 6).Painted(Shade(kGold, -0.3f), Hex(0xffe9a8)).Faceted(); }
+Mesh KnotMesh() { return Sphere(0.55f, 6).Painted(Hex(0xf0b030), Hex(0xfff1c2)).Faceted(); }
 
 // Grown trees stand well above their stump, so that they are seen from afar.
 std::vector<std::function<Mesh()>> GrownTrees() {
