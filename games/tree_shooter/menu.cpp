@@ -7,8 +7,6 @@
 
 namespace tapyard::tree_shooter {
 
-void Klv_MainMenu::OnCreate() { MarkLevelStart(); }
-
 void Klv_MainMenu::PlayButton() {
   if (Ref<Klv_AdManager> adverts = Klv_AdManager::instance()) adverts->ShowAd("");
   if (Loadingobj) Loadingobj->SetActive(true);

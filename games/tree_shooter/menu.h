@@ -10,9 +10,6 @@ class Klv_MainMenu : public Component {
   Ref<Object> Loadingobj;
 
   void PlayButton();
-
- private:
-  void OnCreate() override;
 };
 
 // Holds the game's sounds. The first one made survives scene loads, and any later one removes itself.
