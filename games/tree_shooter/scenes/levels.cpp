@@ -119,6 +119,14 @@ Mesh LandMesh(const std::vector<Vec3>& places, int seed, bool shooters) {
   // The shadows of the shooters.
   for (Vec3 place : places)
     if (shooters) land.Add(Ground(1.3f, kGrass).Moved(place + Vec3(0, kGround + 0.02f, -kShooterDistance - 0.2f)));
+  // A garden round each tree, clear of the way in front of it.
+  for (Vec3 place : places)
+    for (int prop = 0; prop < 14; ++prop) {
+      float yaw = dice.Real(-150, 150), reach = dice.Real(6.6f, 10);
+      Vec3 at = place + Vec3(std::sin(glm::radians(yaw)) * reach, kGround, std::cos(glm::radians(yaw)) * reach);
+      int kind = dice.Int(0, 10);
+      land.Add(kind < 4 ? Bush(dice, at) : kind < 6 ? Rock(dice, at) : Flowers(dice, at));
+    }
   for (int prop = 0; prop < 120; ++prop) {
     Vec3 at(dice.Real(-26, 26), kGround, dice.Real(-20, places.back().z + 30));
     if (NearAPlace(at, places) || glm::length(Vec2(at.x - pond.x, at.z - pond.z)) < 5) continue;
