@@ -146,7 +146,7 @@ Klv_Shooter& MakeShooter(Object& tree, const Template& cube) {
 
 Object& AddGem(Object& tree, std::string name, float height) {
   Object& seat = tree.AddChild(name + "Seat").At(0, height, 0);
-  Object& gem = seat.AddChild(std::move(name)).At(0, 6, 0).Off();
+  Object& gem = seat.AddChild(std::move(name)).At(0, 3.5f, 0).Off();
   gem.Add<MeshRenderer>(SharedMesh("tree_shooter/gem", GemMesh), NewMaterial({.emission = Hex(0x1b4a66)}));
   gem.Add<Animation>(kit::Spin({0, 360, 0}, 3));
   return gem;
