@@ -43,6 +43,7 @@ inline constexpr Ease OutSine = Out<InSine>, InOutSine = InOut<InSine>;
 inline constexpr Ease OutExpo = Out<InExpo>, InOutExpo = InOut<InExpo>;
 inline constexpr Ease OutCirc = Out<InCirc>, InOutCirc = InOut<InCirc>;
 inline constexpr Ease OutBack = Out<InBack>;
+inline constexpr Ease InBounce = Out<OutBounce>;
 
 }  // namespace ease
 }  // namespace tapyard

@@ -1,0 +1,330 @@
+#include "games/tree_shooter/ad_manager.h"
+#include "games/tree_shooter/level_flow.h"
+#include "games/tree_shooter/menu.h"
+#include "games/tree_shooter/scenes/scenes.h"
+#include "games/tree_shooter/shooter.h"
+#include "games/tree_shooter/trees.h"
+#include "platform/services/house_adverts.h"
+#include "tests/support/game_test.h"
+
+namespace tapyard::tree_shooter {
+
+std::unique_ptr<tools::Player> MakePlayer();
+
+namespace {
+
+// Clear of every button, also of those of the panels.
+constexpr Vec2 kHoldSpot{30, 700};
+
+class TreeShooter : public GameTest {
+ protected:
+  TreeShooter() : GameTest("tree_shooter", Scenes(), MakePlayer) {}
+
+  static Klv_InGameUi& Hud() { return *Klv_InGameUi::Instance(); }
+  static int Won() { return prefs::GetInt(kLevelKey); }
+  static bool CanShoot() {
+    Ref<Klv_Shooter> shooter = ActiveShooter();
+    return shooter && shooter->allowShoot;
+  }
+  static bool ObstacleInPlay() {
+    Ref<Klv_Shooter> shooter = ActiveShooter();
+    return CanShoot() && shooter->Owner().Parent()->Child("Obstacles").IsOn();
+  }
+
+  void StartPlaying() {
+    StartAndEnter();
+    Click("Play");
+    // With all adverts on, the play button asks for one.
+    driver->Wait(0.2f);
+    driver->CloseSheet();
+    ASSERT_TRUE(WaitForScene(kGameScene));
+  }
+
+  // Holds the finger through rings that have an obstacle, until a cube hits it.
+  void Fail() {
+    for (int ring = 0; ring < 12 && !Hud().HasFailed(); ++ring) {
+      ASSERT_TRUE(driver->WaitUntil(ObstacleInPlay, 20));
+      driver->Press(kHoldSpot);
+      driver->WaitUntil([] { return Hud().HasFailed() || !CanShoot(); }, 20);
+      driver->Release();
+    }
+    ASSERT_TRUE(Hud().HasFailed());
+  }
+};
+
+TEST_F(TreeShooter, ThePlayerWinsThreeLevelsAndTheScoreboardShowsThem) {
+  StartAndEnter();
+  ASSERT_TRUE(driver->PlayUntil([] { return Won() == 3; }, 900));
+  LeaveForHub();
+  EXPECT_EQ(ScoreboardLabel(), "LEVEL :3");
+}
+
+TEST_F(TreeShooter, AFailIsFinalAndARestartPlaysTheLevelAgain) {
+  UseAllAdverts();
+  StartPlaying();
+  Fail();
+  EXPECT_THAT(Heard(), testing::Contains("tree_shooter/fail"));
+  ASSERT_TRUE(driver->WaitUntil([] { return adverts::CurrentCover() != adverts::Cover::None; }, 3));
+  driver->CloseSheet();
+  driver->Wait(0.5f);
+  EXPECT_TRUE(driver->Shows("Level failed"));
+
+  // The finger stays down, and cubes still in flight change nothing.
+  driver->Press(kHoldSpot);
+  auto coloured = [] {
+    int count = 0;
+    for (Klv_Circle* ring : FindAll<Klv_Circle>()) count += ring->chil - ring->i;
+    return count;
+  };
+  int before = coloured();
+  driver->Wait(6);
+  driver->Release();
+  EXPECT_EQ(coloured(), before);
+  EXPECT_FALSE(CanShoot());
+  EXPECT_FALSE(driver->CloseSheet()) << "one fail asks for one advert";
+  EXPECT_FALSE(Hud().win);
+  EXPECT_EQ(Won(), 0);
+
+  Click("Restart");
+  driver->CloseSheet();
+  ASSERT_TRUE(driver->WaitUntil([] { return Klv_InGameUi::Instance() && !Hud().HasFailed() && CanShoot(); }));
+  EXPECT_FALSE(driver->Shows("Level failed"));
+  EXPECT_TRUE(driver->PlayUntil([] { return Won() == 1; }, 300));
+}
+
+TEST_F(TreeShooter, ProgressOutlivesLosingLeavingAndANewStart) {
+  StartAndEnter();
+  ASSERT_TRUE(driver->PlayUntil([] { return Won() == 1; }, 300));
+  Click("NextLevel");
+  ASSERT_TRUE(driver->WaitUntil([] { return Klv_InGameUi::Instance() && Hud().LevelNo->text == "Level 1"; }));
+  Fail();
+  Click("Restart");
+  ASSERT_TRUE(driver->WaitUntil([] { return Klv_InGameUi::Instance() && !Hud().HasFailed(); }));
+  driver->Frame();
+  EXPECT_TRUE(driver->Shows("Level 1"));
+  LeaveForHub();
+  Enter();
+  EXPECT_TRUE(driver->Shows("Level 1"));
+
+  StartInHub();
+  EXPECT_EQ(ScoreboardLabel(), "LEVEL :1");
+  Enter();
+  Click("Play");
+  ASSERT_TRUE(WaitForScene(kGameScene));
+  driver->Wait(0.5f);
+  EXPECT_TRUE(driver->Shows("Level 1"));
+}
+
+TEST_F(TreeShooter, EachHitTurnsTheRingOneSegmentAndColoursIt) {
+  StartPlaying();
+  std::set<Object*> full;
+  while (full.size() < 9) {
+    ASSERT_TRUE(driver->PlayUntil([] { return !CanShoot(); }, 60));
+    for (Klv_Circle* ring : FindAll<Klv_Circle>()) {
+      if (ring->i > 0 || !full.insert(&ring->Owner()).second) continue;
+      EXPECT_FLOAT_EQ(ring->angle, float(ring->chil * (360 / ring->chil)));
+      EXPECT_NEAR(ring->Owner().LocalAngles().y, std::fmod(ring->angle, 360.f), 0.01f);
+      EXPECT_FALSE(ring->Owner().Get<SphereCollider>().IsEnabled()) << "later cubes pass through";
+      std::set<uint32_t> colours;
+      for (Object* segment : ring->Owner().Children()) {
+        ASSERT_TRUE(segment->Get<MeshRenderer>().IsEnabled());
+        Color color = segment->Get<MeshRenderer>().material->color;
+        colours.insert(uint32_t(color.r * 255) << 16 | uint32_t(color.g * 255) << 8 | uint32_t(color.b * 255));
+      }
+      EXPECT_EQ(colours.size(), 1u) << "a ring shows the colour that was current while it was in play";
+    }
+    ASSERT_TRUE(driver->PlayUntil(CanShoot, 60));
+  }
+  EXPECT_LE(Won(), 1);
+}
+
+TEST_F(TreeShooter, AHeldFingerFiresTenCubesASecondAndNotThroughAControl) {
+  StartPlaying();
+  ASSERT_TRUE(driver->WaitUntil(CanShoot));
+  Object& aim = *ActiveShooter()->ShootCube;
+  Heard();
+  driver->Press(kHoldSpot);
+  driver->Wait(0.5f);
+  int shots = int(std::ranges::count(Heard(), "tree_shooter/shot"));
+  EXPECT_THAT(shots, testing::AllOf(testing::Ge(4), testing::Le(6)));
+  EXPECT_GT(aim.LocalScale().z, 8);
+  driver->Release();
+  driver->Frame();
+  Heard();
+  driver->Wait(0.4f);
+  EXPECT_THAT(Heard(), testing::Not(testing::Contains("tree_shooter/shot")));
+  EXPECT_LT(aim.LocalScale().z, 0.2f);
+
+  std::vector<tools::ControlPlace> controls = driver->Controls();
+  const tools::ControlPlace home = *std::ranges::find(controls, "Home", &tools::ControlPlace::name);
+  driver->Press(home.area.Centre());
+  driver->Wait(0.5f);
+  EXPECT_THAT(Heard(), testing::Not(testing::Contains("tree_shooter/shot")));
+  EXPECT_LT(aim.LocalScale().z, 0.2f);
+  driver->Release();
+}
+
+TEST_F(TreeShooter, ALevelHasThreeOrFourTreesAndAMarkerForEach) {
+  std::set<int> sizes;
+  StartPlaying();
+  for (int round = 0; round < 8; ++round) {
+    int markers = int(std::ranges::count_if(Hud().Steps, [](const Ref<Object>& step) { return step->IsActive(); }));
+    EXPECT_EQ(markers, Hud().n);
+    EXPECT_EQ(int(Hud().Level()->TreeForLevel.size()), Hud().n);
+    sizes.insert(Hud().n);
+    Hud().Restart();
+    driver->Frame();
+    driver->Frame();
+  }
+  EXPECT_THAT(sizes, testing::ElementsAre(3, 4));
+}
+
+TEST_F(TreeShooter, AWonLevelCountsOnceAndKeepsItsLastTreeInView) {
+  StartAndEnter();
+  ASSERT_TRUE(driver->PlayUntil([] { return Klv_InGameUi::Instance() && Hud().levelwin; }, 300));
+  Klv_LevelScript& level = *Hud().Level();
+  int trees = int(level.TreeForLevel.size());
+  Hud().LevelCompleteFun();
+  level.MoveCamera();
+  EXPECT_EQ(Won(), 1);
+  EXPECT_EQ(level.currenttree, trees + 2);
+  driver->Wait(2);
+  EXPECT_TRUE(level.TreeForLevel.back()->IsOn());
+  for (int tree = 0; tree < trees; ++tree) EXPECT_TRUE(Hud().Steps[size_t(tree)]->Child(0).IsActive()) << tree;
+  EXPECT_TRUE(driver->Shows("Level complete!"));
+  EXPECT_THAT(Heard(), testing::Contains("common/win"));
+}
+
+TEST_F(TreeShooter, StrangeStoredLevelsReadAsTheNearestSoundValue) {
+  struct Case {
+    std::function<void()> seed;
+    std::string caption;
+    int after;
+  };
+  const Case cases[] = {
+      {[] { prefs::SetInt(kLevelKey, -5); }, "Level 0", 1},
+      {[] { prefs::SetText(kLevelKey, "many"); }, "Level 0", 1},
+      {[] { prefs::SetInt(kLevelKey, std::numeric_limits<int>::max()); }, "Level 2147483647",
+       std::numeric_limits<int>::max()},
+  };
+  for (const Case& each : cases) {
+    Seed(each.seed);
+    StartIn(kGameScene);
+    driver->Frame();
+    EXPECT_TRUE(driver->Shows(each.caption)) << each.caption;
+    ASSERT_TRUE(driver->PlayUntil([] { return Klv_InGameUi::Instance() && Hud().win; }, 300)) << each.caption;
+    EXPECT_EQ(Won(), each.after);
+  }
+}
+
+TEST_F(TreeShooter, EveryObstacleLeavesAFairOpeningAndNoCubeSlipsThrough) {
+  StartPlaying();
+  Object& tree = *Hud().Level()->TreeForLevel.front();
+  Object& cube = *ActiveShooter()->Cubes;
+  float step = cube.Get<Klv_Cuber>().speed * kFixedStep;
+  EXPECT_TRUE(cube.Get<BoxCollider>().fast);
+  EXPECT_LT(step, 0.5f) << "thinner than a post or a ring";
+  for (Object* group : tree.Child("Obstacles").Children()) {
+    ASSERT_GE(group->ChildCount(), 19);
+    for (Object* variant : group->Children())
+      for (Object* post : variant->Children()) EXPECT_NE(post->name.find("Obstacle"), std::string::npos);
+  }
+  std::set<RotationType> rules;
+  Object& group = tree.Child("Obstacles").Child(0);
+  group.SetActive(true);
+  for (Object* variant : group.Children()) variant->SetActive(true);
+  std::map<Object*, int> clear;
+  constexpr int kFrames = 600;
+  for (int frame = 0; frame < kFrames; ++frame) {
+    driver->Frame();
+    for (Object* variant : group.Children()) {
+      rules.insert(variant->Get<Klv_RotateScript>().rotType);
+      bool free = std::ranges::none_of(variant->Children(), [&](Object* post) {
+        Vec3 way = post->Position() - tree.Position();
+        float berth =
+            glm::degrees((post->Get<BoxCollider>().size.x + kCubeSize) / 2 / glm::length(Vec2(way.x, way.z)));
+        return std::abs(DeltaAngle(glm::degrees(std::atan2(way.x, way.z)), 180)) < berth;
+      });
+      clear[variant] += free;
+    }
+  }
+  EXPECT_EQ(rules.size(), 3u);
+  for (auto [variant, frames] : clear) EXPECT_GT(frames, kFrames / 3) << variant->name;
+}
+
+TEST_F(TreeShooter, AStopAndGoObstacleStandsForItsFirstTwoSeconds) {
+  StartWith([](Object& scene) {
+    Object& post = scene.AddChild("Spinner").Turned(0, 30, 0);
+    auto& turning = post.Add<Klv_RotateScript>();
+    turning.rotType = RotationType::rotateAndStop;
+    turning.Speedlimit = {90, 90};
+  });
+  Object& post = *FindObject("Spinner");
+  driver->Wait(1.9f);
+  EXPECT_NEAR(post.LocalAngles().y, 30, 0.01f);
+  driver->Wait(1);
+  EXPECT_GT(post.LocalAngles().y, 80);
+}
+
+TEST_F(TreeShooter, OneSoundHolderAndOneAdvertManagerServeAllScenes) {
+  StartPlaying();
+  Click("Home");
+  Click("ExitNo");
+  Hud().Home();
+  ASSERT_TRUE(WaitForScene(kMenuScene));
+  Click("Play");
+  ASSERT_TRUE(WaitForScene(kGameScene));
+  EXPECT_EQ(FindAll<Klv_SoundController>().size(), 1u);
+  EXPECT_EQ(FindAll<Klv_AdManager>().size(), 1u);
+  EXPECT_EQ(Klv_AdManager::instance()->Owner().name, "AdManager");
+  LeaveForHub();
+  EXPECT_TRUE(Klv_SoundController::_soundController());
+}
+
+TEST_F(TreeShooter, TheDebugCaptureNumbersItsPicturesAcrossRuns) {
+  auto build = [](Object& scene) { scene.AddChild("Capture").Add<Klv_takeScreenShot>(); };
+  StartWith(build);
+  driver->Wait(5.2f);
+  driver->Wait(2);
+  driver->Key("G");
+  driver->Wait(3);
+  EXPECT_EQ(prefs::GetInt(Klv_takeScreenShot::kCounterKey), 3) << "G adds one and leaves the schedule";
+  StartWith(build);
+  driver->Wait(5.2f);
+  Quit();
+  for (int number : {0, 1, 2, 3})
+    EXPECT_TRUE(exists(launch.dataFolder / fmt::format("ScreenShot-720X1280-{}.png", number))) << number;
+}
+
+TEST_F(TreeShooter, TheAdvertDebugButtonsWorkWhenSwitchedOn) {
+  UseAllAdverts();
+  StartWith([](Object& scene) { scene.AddChild("Adverts").Add<Klv_AdManager>().isDebug = true; });
+  driver->Wait(1);
+  Click("Show Full");
+  EXPECT_EQ(adverts::CurrentCover(), adverts::Cover::Interstitial);
+  driver->CloseSheet();
+  Click("Load Video");
+  driver->Wait(1);
+  Click("Show Video");
+  EXPECT_EQ(adverts::CurrentCover(), adverts::Cover::Rewarded);
+  driver->CloseSheet();
+  Click("Show Banner");
+  Click("Hide Banner");
+}
+
+TEST_F(TreeShooter, RestartsLeaveNothingBehind) {
+  StartPlaying();
+  // Levels of three and of four trees differ, so each size is compared with itself.
+  std::map<int, std::set<int>> counts;
+  for (int round = 0; round < 20; ++round) {
+    driver->Wait(0.5f);
+    counts[Hud().n].insert(CountObjects());
+    Hud().Restart();
+  }
+  for (const auto& [trees, seen] : counts) EXPECT_LE(*seen.rbegin() - *seen.begin(), 4) << trees << " trees";
+}
+
+TEST_F(TreeShooter, BearsRandomInput) { ExpectToBearRandomInput(); }
+
+}  // namespace
+}  // namespace tapyard::tree_shooter
