@@ -165,6 +165,27 @@ TEST_F(RingPaint, ARingThatIsNotPaintedInTimeEndsTheLevel) {
   EXPECT_TRUE(FindAll<Qor_PaintedBallController>().empty()) << "the balls burst";
 }
 
+// A ball that reaches the ring just after the level was lost bursts without a word: it paints nothing and is
+// counted as no hit, even the last ball of the last ring.
+TEST_F(RingPaint, ABallThatArrivesAfterTheEndStrikesNothing) {
+  StartPlaying();
+  Manager().paintedBallShootingSpeed = 1e6f;
+  ASSERT_TRUE(driver->WaitUntil([] { return Manager().CanShoot(); }, 2));
+  auto painted = [] {
+    return std::ranges::count_if(TopRing().ringPieceControls, &Qor_RingPieceController::IsPainted);
+  };
+  auto before = painted();
+  Heard();
+  driver->Press(kShootSpot);
+  Manager().GameOver();
+  driver->Release();
+  driver->Wait(0.2f);
+  EXPECT_EQ(painted(), before);
+  EXPECT_THAT(Heard(), testing::Not(Contains("ring_paint/splat")));
+  EXPECT_TRUE(Is(GameOver));
+  EXPECT_TRUE(FindAll<Qor_PaintedBallController>().empty());
+}
+
 // The finished ring's countdown must not run out while the next ring drops.
 TEST_F(RingPaint, ARingFinishedInTheLastMomentDoesNotEndTheLevel) {
   StartPlaying();
