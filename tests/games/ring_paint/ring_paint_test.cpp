@@ -376,8 +376,11 @@ TEST_F(RingPaint, RingsArriveWithDistinctPaintedPiecesAndNeverRepeatAColour) {
   Seed([] { prefs::SetInt(kStoredLevel, 10); });
   StartPlaying();
   std::vector<Color> colours{Manager().CurrentRingMaterial->color};
+  float landing = Pole().Position().y;
   while (colours.size() < 4 && !Is(GameOver)) {
     ASSERT_TRUE(driver->WaitUntil([] { return Manager().CanShoot(); }, 3));
+    // The bounce eases to a hair short of its end, so the stack creeps up a little.
+    EXPECT_NEAR(TopRing().Owner().Position().y, landing, 0.05f) << "the pole sinks by a ring under each new one";
     int painted = int(std::ranges::count_if(TopRing().ringPieceControls, &Qor_RingPieceController::IsPainted));
     EXPECT_GE(painted, 2);
     int ring = Manager().RingCount();
@@ -385,6 +388,10 @@ TEST_F(RingPaint, RingsArriveWithDistinctPaintedPiecesAndNeverRepeatAColour) {
       ASSERT_TRUE(ShootAt(false)) << int(Manager().GameState()) << " " << Manager().CanShoot() << " "
                                   << Manager().Queue().size() << " " << colours.size() << " bar " << TimeBar();
       driver->WaitUntil([] { return !Is(Playing) || Manager().CanShoot(); }, 2);
+      if (Manager().RingCount() == ring && !Manager().Queue().empty()) {
+        EXPECT_NEAR(Manager().Queue().front()->Owner().Position().z, Manager().paintedBallZPosition, 1e-3f)
+            << "the queue moves up by one place";
+      }
     }
     if (Is(PassLevel) || !Is(Playing)) break;
     Qor_RingController& finished = Pole().Child(Pole().ChildCount() - 2).Get<Qor_RingController>();
