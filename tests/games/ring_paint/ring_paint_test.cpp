@@ -186,6 +186,30 @@ TEST_F(RingPaint, ABallThatArrivesAfterTheEndStrikesNothing) {
   EXPECT_TRUE(FindAll<Qor_PaintedBallController>().empty());
 }
 
+// A turn of 90 degrees at 180 a second takes half a second of play, and a pause only holds it.
+TEST_F(RingPaint, TheTurningTakesItsTimeFromDegreesAndSpeedAndWaitsOutAPause) {
+  StartIn(kGameScene);
+  Qor_LevelData& band = Manager().CurrentLevelData;
+  band.MinRotatingDegrees = band.MaxRotatingDegrees = 90;
+  band.MinRotatingSpeed = band.MaxRotatingSpeed = 180;
+  band.RotatingTypes = {Qor_LerpType::Liner};
+  float start = Pole().Angles().y;
+  Click("Play");
+  ASSERT_TRUE(driver->WaitUntil([&] { return Pole().Angles().y != start; }, 1));
+  auto turned = [&] { return std::abs(DeltaAngle(start, Pole().Angles().y)); };
+  auto frames = [&](int count) {
+    for (int frame = 0; frame < count; ++frame) driver->Frame();
+  };
+  frames(14);
+  EXPECT_NEAR(turned(), 45, 0.01f);
+  Manager().PauseGame();
+  frames(20);
+  EXPECT_NEAR(turned(), 45, 0.01f);
+  Manager().UnPauseGame();
+  frames(15);
+  EXPECT_NEAR(turned(), 90, 0.01f);
+}
+
 // The finished ring's countdown must not run out while the next ring drops.
 TEST_F(RingPaint, ARingFinishedInTheLastMomentDoesNotEndTheLevel) {
   StartPlaying();
