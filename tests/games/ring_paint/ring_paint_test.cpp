@@ -1,3 +1,4 @@
+#include "games/ring_paint/fading_effects.h"
 #include "games/ring_paint/paint_ball.h"
 #include "games/ring_paint/rings.h"
 #include "games/ring_paint/scenes/scenes.h"
@@ -82,6 +83,9 @@ TEST_F(RingPaint, ThePlayerGoesOnThroughFiveLevelsAndANewStartBeginsAtTheCheckpo
   StartAndEnter();
   EXPECT_EQ(prefs::GetInt(kStoredLevel), 1) << "a new installation stores level 1";
   EXPECT_TRUE(driver->Shows("Tap to shoot. Miss the painted pieces!"));
+  EXPECT_FALSE(Qor_UIManager::Instance()->gameplayUI->IsOn());
+  for (const char* button : {"Next", "Previous", "Restart", "Share"})
+    EXPECT_FALSE(driver->CanTap(button)) << button;
   std::set<int> played;
   ASSERT_TRUE(driver->PlayUntil(
       [&] {
@@ -210,6 +214,32 @@ TEST_F(RingPaint, TheTurningTakesItsTimeFromDegreesAndSpeedAndWaitsOutAPause) {
   EXPECT_NEAR(turned(), 90, 0.01f);
 }
 
+TEST_F(RingPaint, FadedEffectsGoBackToTheirPoolAsTheyWere) {
+  StartPlaying();
+  ASSERT_TRUE(driver->WaitUntil([] { return Manager().CanShoot(); }, 2));
+  Qor_GameManager& manager = Manager();
+  Qor_FadingObjectController* first = &manager.GetFadingRingControl();
+  manager.CreateFadingRing({0, 1, 0});
+  Qor_FadingObjectController* second = &manager.GetFadingRingControl();
+  EXPECT_NE(second, first) << "a busy wave is not handed out again";
+  manager.CreateFadingRing({0, 1, 0});
+  EXPECT_TRUE(second->Owner().IsActive());
+
+  Qor_FadingObjectController& circle = manager.GetFadingCircleControl();
+  Object& ring = TopRing().Owner();
+  manager.CreateFadingCircle(ring.Position(), ring);
+  EXPECT_EQ(circle.Owner().Parent(), &ring);
+  driver->Wait(1.1f);
+  EXPECT_EQ(&manager.GetFadingRingControl(), first);
+  for (Qor_FadingObjectController* effect : {first, second, &circle}) {
+    EXPECT_FALSE(effect->Owner().IsActive());
+    EXPECT_EQ(effect->Owner().Parent(), nullptr);
+    EXPECT_EQ(effect->Owner().LocalScale(), Vec3(1));
+    EXPECT_EQ(effect->Owner().Get<MeshRenderer>().OwnMaterial().color, effect->originalColor);
+  }
+  EXPECT_NE(circle.originalColor, kWhite) << "a circle keeps the colour it was made in";
+}
+
 // The finished ring's countdown must not run out while the next ring drops.
 TEST_F(RingPaint, ARingFinishedInTheLastMomentDoesNotEndTheLevel) {
   StartPlaying();
@@ -288,6 +318,7 @@ TEST_F(RingPaint, TheEndPanelSharesAndSwitchesSound) {
   StartPlaying();
   Manager().GameOver();
   driver->Wait(0.6f);
+  EXPECT_TRUE(driver->CanTap("Restart") && !driver->CanTap("Next") && !driver->CanTap("Previous")) << "at level 1";
   Click("Share");
   Click("ShareClose");
   Click("TweetShare");
