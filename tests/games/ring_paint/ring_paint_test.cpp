@@ -373,6 +373,19 @@ TEST_F(RingPaint, RestartsLeaveNothingBehind) {
   EXPECT_LE(std::ranges::max(counts) - std::ranges::min(counts), 1) << testing::PrintToString(counts);
 }
 
+TEST_F(RingPaint, ALevelUnderTestIsPlayedButNeverStored) {
+  Seed([] { prefs::SetInt(kStoredLevel, 3); });
+  StartWith([](Object& scene) {
+    BuildGameplay(scene);
+    scene.Child("GameManager").Get<Qor_GameManager>().testingLevel = 10;
+  });
+  Click("Play");
+  ASSERT_TRUE(WaitFor(Playing));
+  EXPECT_EQ(Level(), 10);
+  Manager().PassLevel();
+  EXPECT_EQ(prefs::GetInt(kStoredLevel), 3) << "10 is a checkpoint, but only under test";
+}
+
 TEST_F(RingPaint, StrangeStoredLevelsDoNotStopPlay) {
   for (auto [stored, level] : {std::pair{-7, 1}, {0, 1}, {std::numeric_limits<int>::max(), INT_MAX - 1}}) {
     Seed([value = stored] { prefs::SetInt(kStoredLevel, value); });
