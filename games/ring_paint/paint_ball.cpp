@@ -31,6 +31,8 @@ Routine Qor_PaintedBallController::MovingToPos(Vec3 hitPos, float speed) {
     co_yield NextFrame;
   }
   isFlying_ = false;
+  // A level lost while the ball flew has burst it: it strikes nothing, though it is not gone until the frame ends.
+  if (Qor_GameManager::IsIn(Qor_GameState::GameOver)) co_return;
   Sounds().Play(&Qor_SoundManager::paintRingPiece);
   Strike();
 }

@@ -100,7 +100,8 @@ Qor_RotatorController::Segment Qor_RotatorController::DrawSegment() const {
   Qor_LerpType kind = band.RotatingTypes.empty() ? Qor_LerpType::Liner : RandomOf(band.RotatingTypes);
   Vec3 from = Owner().Angles(), to = from;
   to.y += RandomReal() <= 0.5f ? degrees : -degrees;
-  return {from, to, degrees / std::max(speed, 1.f), kind};
+  // A speed of 0 is taken as a crawl rather than a division by nothing.
+  return {from, to, degrees / std::max(speed, 1e-3f), kind};
 }
 
 // A segment waits while the pole bounces and whenever the game is not in play.

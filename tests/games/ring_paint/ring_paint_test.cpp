@@ -1,3 +1,4 @@
+#include "games/ring_paint/fading_effects.h"
 #include "games/ring_paint/paint_ball.h"
 #include "games/ring_paint/rings.h"
 #include "games/ring_paint/scenes/scenes.h"
@@ -82,6 +83,9 @@ TEST_F(RingPaint, ThePlayerGoesOnThroughFiveLevelsAndANewStartBeginsAtTheCheckpo
   StartAndEnter();
   EXPECT_EQ(prefs::GetInt(kStoredLevel), 1) << "a new installation stores level 1";
   EXPECT_TRUE(driver->Shows("Tap to shoot. Miss the painted pieces!"));
+  EXPECT_FALSE(Qor_UIManager::Instance()->gameplayUI->IsOn());
+  for (const char* button : {"Next", "Previous", "Restart", "Share"})
+    EXPECT_FALSE(driver->CanTap(button)) << button;
   std::set<int> played;
   ASSERT_TRUE(driver->PlayUntil(
       [&] {
@@ -165,6 +169,77 @@ TEST_F(RingPaint, ARingThatIsNotPaintedInTimeEndsTheLevel) {
   EXPECT_TRUE(FindAll<Qor_PaintedBallController>().empty()) << "the balls burst";
 }
 
+// A ball that reaches the ring just after the level was lost bursts without a word: it paints nothing and is
+// counted as no hit, even the last ball of the last ring.
+TEST_F(RingPaint, ABallThatArrivesAfterTheEndStrikesNothing) {
+  StartPlaying();
+  Manager().paintedBallShootingSpeed = 1e6f;
+  ASSERT_TRUE(driver->WaitUntil([] { return Manager().CanShoot(); }, 2));
+  auto painted = [] {
+    return std::ranges::count_if(TopRing().ringPieceControls, &Qor_RingPieceController::IsPainted);
+  };
+  auto before = painted();
+  Heard();
+  driver->Press(kShootSpot);
+  Manager().GameOver();
+  driver->Release();
+  driver->Wait(0.2f);
+  EXPECT_EQ(painted(), before);
+  EXPECT_THAT(Heard(), testing::Not(Contains("ring_paint/splat")));
+  EXPECT_TRUE(Is(GameOver));
+  EXPECT_TRUE(FindAll<Qor_PaintedBallController>().empty());
+}
+
+// A turn of 90 degrees at 180 a second takes half a second of play, and a pause only holds it.
+TEST_F(RingPaint, TheTurningTakesItsTimeFromDegreesAndSpeedAndWaitsOutAPause) {
+  StartIn(kGameScene);
+  Qor_LevelData& band = Manager().CurrentLevelData;
+  band.MinRotatingDegrees = band.MaxRotatingDegrees = 90;
+  band.MinRotatingSpeed = band.MaxRotatingSpeed = 180;
+  band.RotatingTypes = {Qor_LerpType::Liner};
+  float start = Pole().Angles().y;
+  Click("Play");
+  ASSERT_TRUE(driver->WaitUntil([&] { return Pole().Angles().y != start; }, 1));
+  auto turned = [&] { return std::abs(DeltaAngle(start, Pole().Angles().y)); };
+  auto frames = [&](int count) {
+    for (int frame = 0; frame < count; ++frame) driver->Frame();
+  };
+  frames(14);
+  EXPECT_NEAR(turned(), 45, 0.01f);
+  Manager().PauseGame();
+  frames(20);
+  EXPECT_NEAR(turned(), 45, 0.01f);
+  Manager().UnPauseGame();
+  frames(15);
+  EXPECT_NEAR(turned(), 90, 0.01f);
+}
+
+TEST_F(RingPaint, FadedEffectsGoBackToTheirPoolAsTheyWere) {
+  StartPlaying();
+  ASSERT_TRUE(driver->WaitUntil([] { return Manager().CanShoot(); }, 2));
+  Qor_GameManager& manager = Manager();
+  Qor_FadingObjectController* first = &manager.GetFadingRingControl();
+  manager.CreateFadingRing({0, 1, 0});
+  Qor_FadingObjectController* second = &manager.GetFadingRingControl();
+  EXPECT_NE(second, first) << "a busy wave is not handed out again";
+  manager.CreateFadingRing({0, 1, 0});
+  EXPECT_TRUE(second->Owner().IsActive());
+
+  Qor_FadingObjectController& circle = manager.GetFadingCircleControl();
+  Object& ring = TopRing().Owner();
+  manager.CreateFadingCircle(ring.Position(), ring);
+  EXPECT_EQ(circle.Owner().Parent(), &ring);
+  driver->Wait(1.1f);
+  EXPECT_EQ(&manager.GetFadingRingControl(), first);
+  for (Qor_FadingObjectController* effect : {first, second, &circle}) {
+    EXPECT_FALSE(effect->Owner().IsActive());
+    EXPECT_EQ(effect->Owner().Parent(), nullptr);
+    EXPECT_EQ(effect->Owner().LocalScale(), Vec3(1));
+    EXPECT_EQ(effect->Owner().Get<MeshRenderer>().OwnMaterial().color, effect->originalColor);
+  }
+  EXPECT_NE(circle.originalColor, kWhite) << "a circle keeps the colour it was made in";
+}
+
 // The finished ring's countdown must not run out while the next ring drops.
 TEST_F(RingPaint, ARingFinishedInTheLastMomentDoesNotEndTheLevel) {
   StartPlaying();
@@ -243,6 +318,7 @@ TEST_F(RingPaint, TheEndPanelSharesAndSwitchesSound) {
   StartPlaying();
   Manager().GameOver();
   driver->Wait(0.6f);
+  EXPECT_TRUE(driver->CanTap("Restart") && !driver->CanTap("Next") && !driver->CanTap("Previous")) << "at level 1";
   Click("Share");
   Click("ShareClose");
   Click("TweetShare");
@@ -295,6 +371,19 @@ TEST_F(RingPaint, RestartsLeaveNothingBehind) {
   }
   // One object comes and goes with the timing of a restart; none piles up.
   EXPECT_LE(std::ranges::max(counts) - std::ranges::min(counts), 1) << testing::PrintToString(counts);
+}
+
+TEST_F(RingPaint, ALevelUnderTestIsPlayedButNeverStored) {
+  Seed([] { prefs::SetInt(kStoredLevel, 3); });
+  StartWith([](Object& scene) {
+    BuildGameplay(scene);
+    scene.Child("GameManager").Get<Qor_GameManager>().testingLevel = 10;
+  });
+  Click("Play");
+  ASSERT_TRUE(WaitFor(Playing));
+  EXPECT_EQ(Level(), 10);
+  Manager().PassLevel();
+  EXPECT_EQ(prefs::GetInt(kStoredLevel), 3) << "10 is a checkpoint, but only under test";
 }
 
 TEST_F(RingPaint, StrangeStoredLevelsDoNotStopPlay) {
@@ -355,8 +444,11 @@ TEST_F(RingPaint, RingsArriveWithDistinctPaintedPiecesAndNeverRepeatAColour) {
   Seed([] { prefs::SetInt(kStoredLevel, 10); });
   StartPlaying();
   std::vector<Color> colours{Manager().CurrentRingMaterial->color};
+  float landing = Pole().Position().y;
   while (colours.size() < 4 && !Is(GameOver)) {
     ASSERT_TRUE(driver->WaitUntil([] { return Manager().CanShoot(); }, 3));
+    // The bounce eases to a hair short of its end, so the stack creeps up a little.
+    EXPECT_NEAR(TopRing().Owner().Position().y, landing, 0.05f) << "the pole sinks by a ring under each new one";
     int painted = int(std::ranges::count_if(TopRing().ringPieceControls, &Qor_RingPieceController::IsPainted));
     EXPECT_GE(painted, 2);
     int ring = Manager().RingCount();
@@ -364,6 +456,10 @@ TEST_F(RingPaint, RingsArriveWithDistinctPaintedPiecesAndNeverRepeatAColour) {
       ASSERT_TRUE(ShootAt(false)) << int(Manager().GameState()) << " " << Manager().CanShoot() << " "
                                   << Manager().Queue().size() << " " << colours.size() << " bar " << TimeBar();
       driver->WaitUntil([] { return !Is(Playing) || Manager().CanShoot(); }, 2);
+      if (Manager().RingCount() == ring && !Manager().Queue().empty()) {
+        EXPECT_NEAR(Manager().Queue().front()->Owner().Position().z, Manager().paintedBallZPosition, 1e-3f)
+            << "the queue moves up by one place";
+      }
     }
     if (Is(PassLevel) || !Is(Playing)) break;
     Qor_RingController& finished = Pole().Child(Pole().ChildCount() - 2).Get<Qor_RingController>();
