@@ -17,7 +17,8 @@ void StageController::BeginStage(float storedBest) {
 
 void StageController::PublishBest(float best) {
   highScore = best;
-  prefs::SetReal(hubKey_, best);
+  if (wholeHubKey_) prefs::SetInt(hubKey_, int(best));
+  else prefs::SetReal(hubKey_, best);
 }
 
 void StageController::Pause(bool showMenu) {
