@@ -2,6 +2,7 @@
 #include "games/car_chase/car.h"
 #include "games/car_chase/game_controller.h"
 #include "games/car_chase/pickups.h"
+#include "games/car_chase/shop.h"
 #include "tools/driver/driver.h"
 
 namespace tapyard::car_chase {
@@ -17,10 +18,23 @@ class CarChasePlayer : public tools::Player {
       return;
     }
     if (Finger().held) return driver.Release();
-    driver.ClickAny({"ExitNo", "Resume", "Restart", "SelectItem", "Play"});
+    auto* shop = FindFirst<RvkShop>();
+    if (shop && driver.CanTap("SelectItem")) return Shop(driver, *shop);
+    driver.ClickAny({"ExitNo", "Resume", "Restart", "Play"});
   }
 
  private:
+  // Goes to the dearest car that it owns or can buy, buys it if need be, and drives it.
+  static void Shop(tools::Driver& driver, const RvkShop& shop) {
+    int best = 0;
+    for (int index = 0; index < int(shop.items.size()); ++index) {
+      const ShopItem& item = shop.items[size_t(index)];
+      bool owned = prefs::GetInt(item.itemIcon->name, item.lockState) == 1;
+      if (owned || item.price <= shop.moneyLeft) best = index;
+    }
+    driver.Click(shop.currentItem == best ? "SelectItem" : "NextItem");
+  }
+
   static void Steer(tools::Driver& driver, const RvkGameController& game) {
     float turn = Choose(game.playerObject->Owner());
     Vec2 spot{360 + turn * 300, 1280 - 880};

@@ -168,10 +168,10 @@ Animator& AddDrivingStates(Object& car) {
 const std::vector<CarDesign>& PlayerCars() {
   static const std::vector<CarDesign> cars{
       {"RvkPip", kGold, kWhite, {1.2f, 0.78f, 2.1f}, 0.3f, Kind::Hatch, 9, 200, 10, 1, 26, 8, 0},
-      {"RvkBolt", Hex(0x3ee0c8), kWhite, {1.3f, 1.0f, 2.5f}, 0.32f, Kind::Van, 8.5f, 185, 15, 2, 18, 12, 300},
-      {"RvkDash", Hex(0xf4f6ff), kDanger, {1.25f, 0.6f, 2.4f}, 0.3f, Kind::Sports, 11.5f, 240, 8, 1, 34, 6, 1200},
-      {"RvkBrute", Hex(0xff8a3c), kInk, {1.35f, 0.76f, 2.55f}, 0.33f, Kind::Muscle, 10.5f, 215, 12, 3, 30, 9, 2500},
-      {"RvkTitan", Hex(0xa66cff), kGold, {1.5f, 0.95f, 2.4f}, 0.55f, Kind::Monster, 8.5f, 175, 22, 4, 18, 14, 5000},
+      {"RvkBolt", Hex(0x3ee0c8), kWhite, {1.3f, 1.0f, 2.5f}, 0.32f, Kind::Van, 8.5f, 185, 15, 2, 18, 12, 900},
+      {"RvkDash", Hex(0xf4f6ff), kDanger, {1.25f, 0.6f, 2.4f}, 0.3f, Kind::Sports, 11.5f, 240, 8, 1, 34, 6, 2500},
+      {"RvkBrute", Hex(0xff8a3c), kInk, {1.35f, 0.76f, 2.55f}, 0.33f, Kind::Muscle, 10.5f, 215, 12, 3, 30, 9, 5000},
+      {"RvkTitan", Hex(0xa66cff), kGold, {1.5f, 0.95f, 2.4f}, 0.55f, Kind::Monster, 8.5f, 175, 22, 4, 18, 14, 9000},
   };
   return cars;
 }
@@ -242,7 +242,7 @@ Template MakeCar(Object& scene, const CarDesign& design, bool isChaser, const Ca
     car.speedVariation = 1.6f;
     // Patrols hunt the player alone; the others go after any car.
     car.chaseOtherCars = design.kind != Kind::Police;
-    object.Add<RvkRemoveAfterTime>(46).removeAnimation =
+    object.Add<RvkRemoveAfterTime>(60).removeAnimation =
         Clip{"Leave", {{"Base", Property::Scale, {{0, 1.f}, {0.4f, 0.f}}, ease::InBack}}};
   } else {
     car.chaseOtherCars = false;

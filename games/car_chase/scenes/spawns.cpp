@@ -149,15 +149,15 @@ void AddSpawners(Object& scene, RvkGameController& game, const CarEffects& effec
   auto& around = game.Owner().Add<RvkSpawnAroundObject>();
   around.spawnGroups = {
       {.spawnObjects = {chasers[0]}, .spawnRate = 3.6f, .spawnObjectDistance = {17, 24}},
-      {.spawnObjects = {chasers[1], chasers[0], chasers[2]}, .spawnRate = 8, .spawnObjectDistance = {19, 26}},
+      {.spawnObjects = {chasers[1], chasers[0], chasers[2]}, .spawnRate = 8.5f, .spawnObjectDistance = {19, 26}},
       {.spawnObjects = obstacles, .spawnRate = 2.2f, .spawnObjectDistance = {9, 20}}};
 
   Template coin = MakePickup(scene, {"Coin", CoinMesh, "ChangeScore", 100, kGold, PickupSound()});
-  Template repair = MakePickup(scene, {"Repair", RepairMesh, "ChangeHealth", 3, kGo, RepairSound()});
+  Template repair = MakePickup(scene, {"Repair", RepairMesh, "ChangeHealth", 2, kGo, RepairSound()});
   auto& onPoints = game.Owner().Add<RvkSpawnOnPoints>();
   onPoints.spawnPoints = {game.cameraHolder->AddChild("SpawnPoint").At(0, 0, 11)};
   onPoints.spawnGroups = {
-      {.spawnObjects = {coin, coin, repair}, .spawnRate = 3.5f, .spawnObjectDistance = {0, 4.5f}}};
+      {.spawnObjects = {coin, coin, repair}, .spawnRate = 5.5f, .spawnObjectDistance = {0, 4.5f}}};
 }
 
 }  // namespace tapyard::car_chase
