@@ -183,7 +183,7 @@ void AddScreens(Object& scene, RvkGameController& game) {
   Image& health = kit::AddBar(canvas, "Health", {10, 462}, {250, 34}, kGo);
   health.fill = Image::Fill::FromLeft;
   Object& bar = *health.Owner().Parent();
-  AddLabel(bar, "Text", "10", {0, 0}, {.size = 26, .color = kInk, .width = 100});
+  AddLabel(bar, "Text", "10", {0, 0}, {.size = 26, .width = 100}).outline = kInk;
   bar.Add<Animation>(Clip{"Hurt", {{"", Property::Scale, {{0, 1.f}, {0.08f, 1.15f}, {0.3f, 1.f}}}}}).playOnEnable =
       false;
   game.healthCanvas = bar;
