@@ -64,7 +64,6 @@ TEST_F(CarChase, ThePlayerSurvivesTakesPickupsAndBuysACarThatTheScoreboardFollow
         return prefs::GetInt("RvkBolt") == 1;
       },
       900));
-  Log(fmt::format("{} runs, the longest {:.0f} s", runs, longest));
   EXPECT_GE(longest, 45) << "the player lives for 45 s";
   EXPECT_GT(pickups, 0);
   EXPECT_GT(runs, 1);
@@ -357,28 +356,5 @@ TEST_F(CarChase, ThingsInTheFieldAreClearedAwaySoTheirNumberStaysBounded) {
 
 TEST_F(CarChase, BearsRandomInput) { ExpectToBearRandomInput(); }
 
-}  // namespace
-}  // namespace tapyard::car_chase
-namespace tapyard::car_chase {
-namespace {
-TEST_F(CarChase, DISABLED_MeasureWithTwentyChasers) {
-  StartRun();
-  Game().Owner().Get<RvkSpawnAroundObject>().spawnGroups[0].spawnRate = 0.8f;
-  ASSERT_TRUE(driver->WaitUntil(
-      [] {
-        Player().health = Player().healthMax = 1e6f;
-        return FindAll<RvkCar>().size() >= 21;
-      },
-      200));
-  tools::Timings took = driver->Measure([&] {
-    for (int frame = 0; frame < 1800; ++frame) {
-      Player().health = 1e6f;
-      driver->Frame();
-    }
-  });
-  Log(fmt::format("{} cars, frame p50 {:.1f} p99 {:.1f}, logic p99 {:.2f}, objects {}", FindAll<RvkCar>().size(),
-                  tools::Percentile(took.frame, 0.5), tools::Percentile(took.frame, 0.99),
-                  tools::Percentile(took.logic, 0.99), CountObjects()));
-}
 }  // namespace
 }  // namespace tapyard::car_chase
