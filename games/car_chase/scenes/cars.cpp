@@ -15,6 +15,13 @@ constexpr Color kSiren = Hex(0xff2d48), kSirenBlue = Hex(0x3d6bff), kSirenOff = 
 
 bool HasSiren(Kind kind) { return kind == Kind::Police || kind == Kind::Interceptor; }
 
+// Glass from the side: a sloped windscreen at the front, a steeper back, or upright for a van.
+Mesh Cabin(float width, float length, float height, bool upright) {
+  float front = upright ? 0.42f : 0.2f, rear = upright ? -0.47f : -0.36f;
+  std::vector<Vec2> side{{-length / 2, 0}, {length / 2, 0}, {front * length, height}, {rear * length, height}};
+  return Extrusion(side, width).Turned(0, -90, 0).Painted(kGlass, kGlassTop);
+}
+
 // The body, without the wheels, standing on the ground at the origin and facing +z.
 Mesh BodyMesh(const CarDesign& car) {
   float length = car.size.z, width = car.size.x, height = car.size.y, lift = car.wheelRadius * 0.9f;
@@ -26,12 +33,12 @@ Mesh BodyMesh(const CarDesign& car) {
   float cabinLength = length * 0.46f, cabinAt = -length * 0.08f, cabinHeight = height * 0.38f;
   if (car.kind == Kind::Van || car.kind == Kind::Armoured) cabinLength = length * 0.7f, cabinAt = -length * 0.1f;
   if (car.kind == Kind::Sports) cabinHeight *= 0.75f, cabinAt = -length * 0.04f;
-  mesh.Add(RoundedBox({width * 0.84f, cabinHeight, cabinLength}, 0.1f, 2)
-               .Painted(kGlass, kGlassTop)
-               .Moved({0, top + cabinHeight / 2 - 0.02f, cabinAt}));
-  mesh.Add(RoundedBox({width * 0.8f, 0.08f, cabinLength * 0.86f}, 0.04f, 1)
-               .Painted(Shade(car.body, 0.15f))
-               .Moved({0, top + cabinHeight, cabinAt - cabinLength * 0.04f}));
+  mesh.Add(Cabin(width * 0.84f, cabinLength, cabinHeight, car.kind == Kind::Van || car.kind == Kind::Armoured)
+               .Moved({0, top - 0.03f, cabinAt}));
+  float roofFront = car.kind == Kind::Van ? 0.42f : 0.2f, roofRear = car.kind == Kind::Van ? -0.47f : -0.36f;
+  mesh.Add(RoundedBox({width * 0.86f, 0.08f, cabinLength * (roofFront - roofRear) + 0.1f}, 0.04f, 1)
+               .Painted(Shade(car.body, 0.12f))
+               .Moved({0, top + cabinHeight - 0.02f, cabinAt + cabinLength * (roofFront + roofRear) / 2}));
   // Bumpers and lights.
   for (float end : {1.f, -1.f}) {
     mesh.Add(RoundedBox({width * 1.02f, lower * 0.32f, 0.16f}, 0.06f, 1)
@@ -85,7 +92,7 @@ Mesh WheelMesh(float radius) {
   return Cylinder(radius, 0.3f, 14, 0.05f)
       .Painted(kTyre)
       .Add(Cylinder(radius * 0.55f, 0.32f, 10).Painted(kHub))
-      .Add(Box({0.34f, radius * 1.5f, 0.12f}).Painted(Shade(kHub, -0.3f)))
+      .Add(Box({0.12f, 0.31f, radius * 1.5f}).Painted(Shade(kHub, -0.3f)))
       .Turned(0, 0, 90);
 }
 

@@ -74,9 +74,9 @@ void AddField(Object& scene, RvkGameController& game) {
 
 void AddShowroom(Object& scene, RvkShop& shop) {
   Object& room = scene.AddChild("Showroom").OnLayer(kShowLayer).At(kShowroom);
-  Camera& camera = room.AddChild("ShopCamera").At(0, 3.6f, -8.6f).Add<Camera>();
-  camera.Owner().LookAt(kShowroom + Vec3(0, -1.1f, 0));
-  camera.fieldOfView = 44;
+  Camera& camera = room.AddChild("ShopCamera").At(0, 3.2f, -8.2f).Add<Camera>();
+  camera.Owner().LookAt(kShowroom + Vec3(0, -0.55f, 0));
+  camera.fieldOfView = 40;
   camera.skyTop = Hex(0x2a2470);
   camera.skyBottom = Hex(0x9c5ab8);
   camera.layers = LayerBit(kShowLayer) | LayerBit(kCarLayer);
@@ -96,6 +96,8 @@ void AddShowroom(Object& scene, RvkShop& shop) {
           NewMaterial({.shine = 0.5f}));
   room.AddChild("Shade").At(0, 0.05f, 0).Add<BlobShadow>(Vec2(3.2f), 0.02f);
   shop.itemIconPosition = kShowroom + kUp * 0.02f;
+  // The first car shows its front.
+  shop.itemRotation = 215;
 }
 
 void AddSkidSmoke(Object& car, const CarDesign& design) {

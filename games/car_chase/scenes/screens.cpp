@@ -108,9 +108,9 @@ void AddGameOverPanel(Object& scene, RvkGameController& game) {
   kit::Panel panel = kit::AddPanel(canvas, "Base", "Busted!", 660);
   panel.root.SetActive(true);
   panel.root.Add<RvkAnimateUI>("Entrance");
-  Object& medal = AddBox(panel.card, "Medal", {0, 170}, {120, 120}, kGold, 60).Owner();
-  AddLabel(medal, "Icon", kit::icon::kTrophy, {}, {.size = 80, .color = kPaper});
-  Object& ribbon = AddBox(panel.card, "NewBest", {168, 186}, {190, 56}, kDanger, 28).Owner().Turned(0, 0, 10).Off();
+  Object& medal = AddBox(panel.card, "Medal", {0, 150}, {110, 110}, kGold, 55).Owner();
+  AddLabel(medal, "Icon", kit::icon::kTrophy, {}, {.size = 74, .color = kPaper});
+  Object& ribbon = AddBox(panel.card, "NewBest", {160, 160}, {190, 56}, kDanger, 28).Owner().Turned(0, 0, 10).Off();
   AddLabel(ribbon, "Text", "New best!", {}, {.size = 30});
   ribbon.Add<Animation>(kit::Pulse(1.1f, 0.8f));
   game.newBestMark = ribbon;
