@@ -137,7 +137,8 @@ CarEffects MakeCarEffects(Object& scene) {
                 .size = {0.6f, 1.3f},
                 .drag = 2.5f,
                 .endSize = 0.2f,
-                .colors = {kGold, Hex(0xff8a3c), kDanger, kPaper}};
+                .colors = {kGold, Hex(0xff8a3c), kDanger, kPaper},
+                .picture = SpotPicture(Spot::Glow)};
   Template death = MakeBurst(scene, "DeathEffect", fire, BlastSound());
   death->Get<RvkRemoveAfterTime>().removeAfterTime = 2.4f;
   Object& blast = death->AddChild("Blast").At(0, 0.5f, 0);

@@ -179,6 +179,9 @@ void AddScreens(Object& scene, RvkGameController& game) {
       .Calls(game, &RvkGameController::Pause, true);
   game.scoreText = AddLabel(canvas, "Score", "0", kit::kTopCentre + Vec2(0, -6), {.size = 88, .width = 360});
   game.scoreText->outline = kInk;
+  game.scoreText->Owner()
+      .Add<Animation>(Clip{"Bump", {{"", Property::Scale, {{0, 1.f}, {0.06f, 1.12f}, {0.2f, 1.f}}}}})
+      .playOnEnable = false;
   AddLabel(canvas, "Heart", kit::icon::kHeart, {-150, 462}, {.size = 46, .color = kDanger});
   Image& health = kit::AddBar(canvas, "Health", {10, 462}, {250, 34}, kGo);
   health.fill = Image::Fill::FromLeft;
