@@ -36,7 +36,7 @@ void AddGround(Object& scene, RvkGameController& game) {
 void AddCameraRig(Object& scene, RvkGameController& game) {
   Object& holder = scene.AddChild("CameraHolder");
   Object& shaker = holder.AddChild("Shaker");
-  Camera& camera = kit::AddDeepCamera(shaker, kSky, {0, 12.5f, -10}, {0, 0, 1.6f}, 58);
+  Camera& camera = kit::AddDeepCamera(shaker, kSky, {0, 13.5f, -8.5f}, {0, 0, -0.6f}, 60);
   camera.farClip = 80;
   camera.layers = kAllLayers & ~LayerBit(kMapLayer) & ~LayerBit(kShowLayer);
   Vec3 nudge{0.22f, 0, 0.16f};

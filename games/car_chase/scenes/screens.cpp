@@ -79,7 +79,7 @@ Slider& AddSteeringWheel(Object& canvas) {
   Object& pad = AddWidget(canvas, "SteeringWheel", {0, -400}, {640, 170});
   auto& wheel = pad.Add<Slider>();
   wheel.least = -1;
-  AddBox(pad, "Pad", {}, {640, 150}, WithAlpha(kInk, 0.4f), 75);
+  AddBox(pad, "Pad", {}, {640, 150}, WithAlpha(kInk, 0.3f), 75);
   for (auto [name, icon, x] :
        {std::tuple("Left", kit::icon::kChevronLeft, -250.f), {"Right", kit::icon::kChevronRight, 250.f}})
     AddLabel(pad, name, icon, {x, 0}, {.size = 84, .color = WithAlpha(kWhite, 0.55f), .width = 100});
