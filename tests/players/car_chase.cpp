@@ -37,7 +37,7 @@ class CarChasePlayer : public tools::Player {
 
   static void Steer(tools::Driver& driver, const RvkGameController& game) {
     float turn = Choose(game.playerObject->Owner());
-    Vec2 spot{360 + turn * 300, 1280 - 880};
+    Vec2 spot{360 + turn * 300, 240};
     if (Finger().held) driver.Move(spot);
     else driver.Press(spot);
   }

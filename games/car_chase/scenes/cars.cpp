@@ -247,8 +247,8 @@ Template MakeCar(Object& scene, const CarDesign& design, bool isChaser, const Ca
     car.detectAngle = design.size.x * 1.4f;
     car.detectDistance = 3.5f;
     car.speedVariation = 1.6f;
-    // Patrols hunt the player alone; the others go after any car.
-    car.chaseOtherCars = design.kind != Kind::Police;
+    // Patrols and interceptors hunt the player alone; armoured cars go after any car.
+    car.chaseOtherCars = design.kind == Kind::Armoured;
     object.Add<RvkRemoveAfterTime>(60).removeAnimation =
         Clip{"Leave", {{"Base", Property::Scale, {{0, 1.f}, {0.4f, 0.f}}, ease::InBack}}};
   } else {

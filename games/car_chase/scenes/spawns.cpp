@@ -148,8 +148,8 @@ void AddSpawners(Object& scene, RvkGameController& game, const CarEffects& effec
 
   auto& around = game.Owner().Add<RvkSpawnAroundObject>();
   around.spawnGroups = {
-      {.spawnObjects = {chasers[0]}, .spawnRate = 3.3f, .spawnObjectDistance = {17, 24}},
-      {.spawnObjects = {chasers[1], chasers[0], chasers[2]}, .spawnRate = 8.5f, .spawnObjectDistance = {19, 26}},
+      {.spawnObjects = {chasers[0]}, .spawnRate = 3.8f, .spawnObjectDistance = {17, 24}},
+      {.spawnObjects = {chasers[1], chasers[0], chasers[2]}, .spawnRate = 9, .spawnObjectDistance = {19, 26}},
       {.spawnObjects = obstacles, .spawnRate = 2.2f, .spawnObjectDistance = {9, 20}}};
 
   Template coin = MakePickup(scene, {"Coin", CoinMesh, "ChangeScore", 100, kGold, PickupSound()});

@@ -40,6 +40,11 @@ class CarChase : public GameTest {
   // Ends the run at once, as a last hit would.
   static void Crash() { Player().ChangeHealth(-1000); }
   static bool ShowsResult() { return Game().gameOverCanvas->IsOn(); }
+  // Ends the run, unless the chasers have done so, and waits for its result.
+  void Lose() {
+    if (Game().playerObject) Crash();
+    ASSERT_TRUE(driver->WaitUntil(ShowsResult, 5));
+  }
 
   // A car that is not the player's, far from the play, which chases a still point there.
   static RvkCar& PlaceCar(Vec3 at, float yaw) {
@@ -213,6 +218,7 @@ TEST_F(CarChase, TheShopWrapsBuysAndRemembersTheChosenCar) {
 
 TEST_F(CarChase, SpawnersGoRoundTheirTemplatesAndPlaceThingsFacingTheCar) {
   StartRun();
+  Player().health = Player().healthMax = 1e6f;
   auto& around = Game().Owner().Get<RvkSpawnAroundObject>();
   around.spawnGroups = {{.spawnObjects = {Template("A"), Template("B"), Template("C")}, .spawnRate = 5}};
   driver->Frame();
@@ -321,21 +327,43 @@ TEST_F(CarChase, PressingPauseInTheCountdownDoesNothingAndLaterStopsTime) {
   EXPECT_EQ(TimeScale(), 1);
 }
 
+TEST_F(CarChase, OnAComputerTheArrowKeysSteerInPlaceOfTheWheel) {
+  Configure(R"({"device": "computer"})");
+  StartIn(kGameScene);
+  EXPECT_TRUE(driver->Shows("Steer with the arrow keys"));
+  Drive();
+  EXPECT_FALSE(driver->CanTap("SteeringWheel"));
+  for (auto [key, turn] : {std::pair("Right", 1.f), {"Left", -1.f}}) {
+    float before = Player().Owner().Angles().y;
+    driver->Key(key);
+    EXPECT_GT(DeltaAngle(before, Player().Owner().Angles().y) * turn, 2) << key;
+  }
+}
+
+TEST_F(CarChase, OnAPhoneTheWheelSteersWhileItIsHeldAndTurnsItsPicture) {
+  StartRun();
+  Object& wheel = FindObject("SteeringWheel")->Child("Wheel");
+  float before = Player().Owner().Angles().y;
+  driver->Press({600, 240});
+  driver->Frame();
+  EXPECT_GT(DeltaAngle(before, Player().Owner().Angles().y), 2);
+  EXPECT_LT(DeltaAngle(0, wheel.Angles().z), -20) << "the wheel turns clockwise";
+  driver->Release();
+  driver->Frame();
+  EXPECT_NEAR(DeltaAngle(0, wheel.Angles().z), 0, 0.01f);
+}
+
 TEST_F(CarChase, RestartsLeaveNothingBehind) {
   StartRun();
   driver->Wait(20);
-  Crash();
-  driver->Wait(3);
+  Lose();
   driver->Key("Return");
-  ASSERT_TRUE(driver->WaitUntil([] { return FindFirst<RvkGameController>() && !Game().isGameOver; }));
   Drive();
   driver->Wait(20);
   int first = CountObjects();
   for (int round = 0; round < 20; ++round) {
-    Crash();
-    driver->Wait(3);
+    Lose();
     driver->Key("Return");
-    driver->Wait(0.5f);
     Drive();
     driver->Wait(20);
   }
