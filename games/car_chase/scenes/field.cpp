@@ -102,11 +102,11 @@ void AddShowroom(Object& scene, RvkShop& shop) {
 
 void AddSkidSmoke(Object& car, const CarDesign& design) {
   Object& smoke = car.AddChild("Smoke").At(0, 0.15f, -design.size.z * 0.4f).Off();
-  smoke.Add<Particles>(Emission{.rate = 26,
+  smoke.Add<Particles>(Emission{.rate = 16,
                                 .loops = true,
                                 .lifetime = {0.5f, 0.9f},
                                 .speed = {0.3f, 1.2f},
-                                .size = {0.35f, 0.7f},
+                                .size = {0.3f, 0.55f},
                                 .direction = kUp,
                                 .spread = 60,
                                 .area = {design.size.x, 0.1f, 0.2f},
@@ -114,7 +114,7 @@ void AddSkidSmoke(Object& car, const CarDesign& design) {
                                 .endSize = 2.2f,
                                 .fadeIn = 0.1f,
                                 .fadeOut = 0.6f,
-                                .colors = {WithAlpha(kMist, 0.5f), WithAlpha(kWhite, 0.4f)}});
+                                .colors = {WithAlpha(kMist, 0.35f), WithAlpha(kWhite, 0.25f)}});
 }
 
 Template MakeBurst(Object& scene, const std::string& name, Emission emission, Sound sound) {

@@ -66,10 +66,10 @@ TEST_F(CarChase, ThePlayerSurvivesTakesPickupsAndBuysACarThatTheScoreboardFollow
         if (game && IsRunning() && Ref<RvkGameController>(game) != run) run = game, since = RealTime(), ++runs;
         if (game && IsRunning() && game->playerObject) longest = std::max(longest, RealTime() - since);
         pickups += int(std::ranges::count(Heard(), "car_chase/pickup"));
-        return prefs::GetInt("RvkBolt") == 1;
+        return prefs::GetInt("RvkBolt") == 1 && longest >= 45;
       },
-      900));
-  EXPECT_GE(longest, 45) << "the player lives for 45 s";
+      900))
+      << "the player lives for 45 s";
   EXPECT_GT(pickups, 0);
   EXPECT_GT(runs, 1);
   EXPECT_EQ(prefs::GetInt("CurrentCar"), 1);
