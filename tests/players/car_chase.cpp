@@ -35,6 +35,7 @@ class CarChasePlayer : public tools::Player {
     driver.Click(shop.currentItem == best ? "SelectItem" : "NextItem");
   }
 
+  // Holds the wheel at the place that gives that steering.
   static void Steer(tools::Driver& driver, const RvkGameController& game) {
     float turn = Choose(game.playerObject->Owner());
     Vec2 spot{360 + turn * 300, 240};
@@ -42,7 +43,8 @@ class CarChasePlayer : public tools::Player {
     else driver.Press(spot);
   }
 
-  // A wish to go each way, from what lies ahead and about.
+  // Each thing near the car pulls it toward its side, or pushes it away, the more the nearer it is and the more
+  // it lies ahead. Answers the steering, from -1 to 1.
   static float Choose(const Object& car) {
     Vec3 at = car.Position(), forward = car.Forward(), right = car.Right();
     float pull = 0;
@@ -53,7 +55,7 @@ class CarChasePlayer : public tools::Player {
       if (distance < 0.01f || distance > reach) return;
       float ahead = glm::dot(toward, forward) / distance, side = glm::dot(toward, right) / distance;
       float weight = strength * (1 - distance / reach) * (ahead > -0.3f ? 1 : 0.3f);
-      pull += weight * (side >= 0 ? 1 : -1) * (strength < 0 ? 1 : 1);
+      pull += side >= 0 ? weight : -weight;
     };
     for (RvkCar* other : FindAll<RvkCar>())
       if (&other->Owner() != &car) weigh(other->Owner().Position(), -1.5f, 9);
