@@ -42,8 +42,9 @@ void RvkGameController::OnStart() {
   ChangeScore(0);
   if (shopMenu) shopMenu->Owner().SetActive(false);
   kit::SetActiveIfSet(gameCanvas, false);
-  BeginStage(float(kit::StoredBest<int>(ActiveScene().name)));
-  *RvkLogScore = int(highScore);
+  int best = kit::StoredBest<int>(ActiveScene().name);
+  BeginStage(float(best));
+  *RvkLogScore = best;
   if (steeringWheel) steeringWheel->Owner().SetActive(false);
 }
 
