@@ -113,6 +113,14 @@ TEST_F(CarChase, TheScoreIsBankedOnceAtTheEndOfTheDelayOrOnLeaving) {
     driver->Wait(0.5f);
     EXPECT_NEAR(Money(), before + score, 1);
   }
+  Enter();
+  Drive();
+  int before = Money();
+  Crash();
+  int score = Game().score;
+  Quit();
+  StartIn(kGameScene);
+  EXPECT_NEAR(Money(), before + score, 1) << "quitting in the delay keeps the run's money too";
 }
 
 TEST_F(CarChase, CarsInContactHurtEachOtherOnceInEachDelayAndAChaserSpinsOut) {
