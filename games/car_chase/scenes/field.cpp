@@ -6,6 +6,7 @@
 #include "kit/backdrop.h"
 #include "kit/effects.h"
 #include "kit/motion.h"
+#include "kit/theme.h"
 
 namespace tapyard::car_chase {
 namespace {
@@ -39,14 +40,16 @@ void AddCameraRig(Object& scene, RvkGameController& game) {
   Camera& camera = kit::AddDeepCamera(shaker, kSky, {0, 13.5f, -8.5f}, {0, 0, -0.6f}, 60);
   camera.farClip = 80;
   camera.layers = kAllLayers & ~LayerBit(kMapLayer) & ~LayerBit(kShowLayer);
+  // A hit also washes the screen red for a moment.
+  Object& wash = AddCanvas(holder, "HurtFlash", kit::kPlayOrder - 1);
+  auto& fade = wash.Add<Group>();
+  fade.alpha = 0;
+  fade.takesTaps = false;
+  AddBox(wash, "Wash", {}, kScreenSize + 4.f, WithAlpha(kDanger, 0.32f));
   Vec3 nudge{0.22f, 0, 0.16f};
-  holder
-      .Add<Animation>(
-          Clip{"Shake",
-               {{"Shaker",
-                 Property::Position,
-                 {{0, Vec3(0)}, {0.04f, nudge}, {0.09f, -nudge}, {0.15f, nudge * 0.5f}, {0.22f, Vec3(0)}}}}})
-      .playOnEnable = false;
+  Track shake{"Shaker", Property::Position, {{0, Vec3(0)}, {0.04f, nudge}, {0.09f, -nudge}, {0.22f, Vec3(0)}}};
+  Track flash{"HurtFlash", Property::Alpha, {{0, 0.f}, {0.04f, 1.f}, {0.3f, 0.f}}};
+  holder.Add<Animation>(Clip{"Shake", {shake, flash}}).playOnEnable = false;
   game.cameraHolder = holder;
   Atmosphere& air = Atmosphere::Get();
   air.toLight = {-0.35f, 0.85f, -0.3f};
