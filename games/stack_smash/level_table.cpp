@@ -54,13 +54,13 @@ std::vector<int> DeadlyParts(const Band& band, int parts) {
 StackConfig GroupOf(const Band& band, int index) {
   StackType kind = band.kinds[size_t(index) % band.kinds.size()];
   float along = float(index) / float(band.groups - 1);
-  return {.MinStackNumber = band.ringsPerGroup - 2,
-          .MaxStackNumber = band.ringsPerGroup + 3,
-          .StackType = kind,
-          .StackColor = Lerp(Hex(band.palette.firstRing), Hex(band.palette.lastRing), along),
-          .FirstStackAngle = along * band.speed * 2,
-          .RotationChangeAmount = index % 2 == 0 ? band.twist : -band.twist,
-          .ListIndexOfDeadlyPart = DeadlyParts(band, PartCount(kind))};
+  return {.minStackNumber = band.ringsPerGroup - 2,
+          .maxStackNumber = band.ringsPerGroup + 3,
+          .stackType = kind,
+          .stackColor = Lerp(Hex(band.palette.firstRing), Hex(band.palette.lastRing), along),
+          .firstStackAngle = along * band.speed * 2,
+          .rotationChangeAmount = index % 2 == 0 ? band.twist : -band.twist,
+          .listIndexOfDeadlyPart = DeadlyParts(band, PartCount(kind))};
 }
 
 }  // namespace
@@ -68,11 +68,11 @@ StackConfig GroupOf(const Band& band, int index) {
 std::vector<LevelConfig> LevelTable() {
   std::vector<LevelConfig> rows;
   for (const Band& band : Bands()) {
-    if (!rows.empty()) rows.back().MaxLevel = band.firstLevel;
+    if (!rows.empty()) rows.back().maxLevel = band.firstLevel;
     const Palette& colors = band.palette;
     rows.push_back({band.firstLevel, INT_MAX, Hex(colors.ball), Hex(colors.deadly), Hex(colors.skyTop),
                     Hex(colors.skyBottom), band.speed, band.speed * 1.3f, band.turningTime, band.turningTime * 2});
-    for (int index = 0; index < band.groups; ++index) rows.back().ListStackConfig.push_back(GroupOf(band, index));
+    for (int index = 0; index < band.groups; ++index) rows.back().listStackConfig.push_back(GroupOf(band, index));
   }
   return rows;
 }

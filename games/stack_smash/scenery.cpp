@@ -12,8 +12,8 @@ void Tuml_CenterPillarController::OnSetup(CenterPillarData centerPillarData) {
 Routine Tuml_CenterPillarController::Turning(CenterPillarData ranges) {
   while (true) {
     turn = -turn;
-    float time = RandomReal(ranges.MinRotatingTime, ranges.MaxRotatingTime);
-    float speed = RandomReal(ranges.MinRotatingSpeed, ranges.MaxRotatingSpeed);
+    float time = RandomReal(ranges.MinRotatingTime(), ranges.MaxRotatingTime());
+    float speed = RandomReal(ranges.MinRotatingSpeed(), ranges.MaxRotatingSpeed());
     do {
       co_yield NextFrame;
       Yaw(Owner(), turn * speed);

@@ -6,14 +6,18 @@ namespace tapyard::stack_smash {
 void Tuml_IngameManager::BuildLevel() {
   PlaceSun();
   auto row = std::ranges::find_if(listLevelConfig, [this](const LevelConfig& config) {
-    return config.MinLevel <= CurrentLevel && CurrentLevel < config.MaxLevel;
+    return config.MinLevel() <= CurrentLevel && CurrentLevel < config.MaxLevel();
   });
   if (row == listLevelConfig.end()) return;
   Paint(*row);
   CreateStackDatas(*row);
   SizePillar();
-  centerPillarControl->OnSetup({row->MinCenterPillarRotatingSpeed, row->MaxCenterPillarRotatingSpeed,
-                                row->MinCenterPillarRotatingTime, row->MaxCenterPillarRotatingTime});
+  CenterPillarData turning;
+  turning.SetMinRotatingSpeed(row->MinCenterPillarRotatingSpeed());
+  turning.SetMaxRotatingSpeed(row->MaxCenterPillarRotatingSpeed());
+  turning.SetMinRotatingTime(row->MinCenterPillarRotatingTime());
+  turning.SetMaxRotatingTime(row->MaxCenterPillarRotatingTime());
+  centerPillarControl->OnSetup(turning);
   PlaceRings();
 }
 
@@ -23,22 +27,26 @@ void Tuml_IngameManager::PlaceSun() {
 }
 
 void Tuml_IngameManager::Paint(const LevelConfig& row) {
-  deadlyStackPartMaterial->color = row.DeadlyPartColor;
-  background->skyTop = row.BackgroundTopColor;
-  background->skyBottom = row.BackgroundBottomColor;
-  Tuml_PlayerController::Instance()->SetPlayerColor(row.PlayerColor);
+  deadlyStackPartMaterial->color = row.DeadlyPartColor();
+  background->skyTop = row.BackgroundTopColor();
+  background->skyBottom = row.BackgroundBottomColor();
+  Tuml_PlayerController::Instance()->SetPlayerColor(row.PlayerColor());
 }
 
 void Tuml_IngameManager::CreateStackDatas(const LevelConfig& row) {
   std::vector<const StackConfig*> order;
-  while (order.size() < row.ListStackConfig.size())
-    if (const StackConfig* drawn = &RandomOf(row.ListStackConfig); std::ranges::count(order, drawn) == 0)
+  while (order.size() < row.ListStackConfig().size())
+    if (const StackConfig* drawn = &RandomOf(row.ListStackConfig()); std::ranges::count(order, drawn) == 0)
       order.push_back(drawn);
   for (const StackConfig* group : order) {
-    listStackData.push_back({RandomInt(group->MinStackNumber, group->MaxStackNumber), group->StackType,
-                             group->StackColor, group->ListIndexOfDeadlyPart, group->FirstStackAngle,
-                             float(group->RotationChangeAmount)});
-    totalStack += listStackData.back().StackNumber;
+    StackData& data = listStackData.emplace_back();
+    data.SetStackNumber(RandomInt(group->MinStackNumber(), group->MaxStackNumber()));
+    data.SetStackType(group->StackType());
+    data.SetStackColor(group->StackColor());
+    data.SetListIndexOfDeadlyPart(group->ListIndexOfDeadlyPart());
+    data.SetStackAngle(group->FirstStackAngle());
+    data.SetRotationChangeAmount(float(group->RotationChangeAmount()));
+    totalStack += data.StackNumber();
   }
 }
 
@@ -55,14 +63,14 @@ void Tuml_IngameManager::SizePillar() {
 void Tuml_IngameManager::PlaceRings() {
   Vec3 nextPosition(stackXPosition, firstStackYPosition, stackZPosition);
   for (const StackData& group : listStackData) {
-    SharedMaterial material = GlowingMaterial(group.StackColor);
-    for (int index = 0; index < group.StackNumber; ++index) {
-      StackController& ring = Tuml_PoolManager::Instance()->GetStackController(group.StackType);
+    SharedMaterial material = GlowingMaterial(group.StackColor());
+    for (int index = 0; index < group.StackNumber(); ++index) {
+      StackController& ring = Tuml_PoolManager::Instance()->GetStackController(group.StackType());
       ring.Owner().SetPosition(nextPosition);
       ring.Owner().SetActive(true);
       ring.Owner().SetParent(centerPillarControl->Owner());
-      ring.InitValues(group.StackAngle + group.RotationChangeAmount * float(index), group.ListIndexOfDeadlyPart,
-                      material, deadlyStackPartMaterial);
+      ring.InitValues(group.StackAngle() + group.RotationChangeAmount() * float(index),
+                      group.ListIndexOfDeadlyPart(), material, deadlyStackPartMaterial);
       nextPosition.y -= stackSpace;
     }
   }

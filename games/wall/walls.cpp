@@ -59,8 +59,9 @@ void Brk_BoxController::ScaleUp() {
 
 Routine Brk_BoxController::ScalingUp() {
   Color color = meshRender->material->color;
-  RoutineHandle widening = Start(kit::Over(Manager().boxScaleUpTime, [this, color](float part) {
-    Owner().SetLocalScale(Lerp(Vec3(1), Vec3(4, 4, 1), part));
+  Vec3 scale = Owner().LocalScale();
+  RoutineHandle widening = Start(kit::Over(Manager().boxScaleUpTime, [this, color, scale](float part) {
+    Owner().SetLocalScale(Lerp(scale, Vec3(4, 4, 1), part));
     meshRender->material->color = Lerp(color, WithAlpha(color, 0), part);
   }));
   co_yield widening;

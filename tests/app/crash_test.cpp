@@ -88,6 +88,26 @@ TEST_F(Crash, NoPurchaseIsHalfMade) {
   }
 }
 
+// The runner's player runs, dies and starts again, and the profile is written at each turn.
+TEST_F(Crash, TheRunnersSaveFileAlwaysLoads) {
+  EmptyTheFolder();
+  std::set<std::string> versions;
+  for (int round = 0; round < Amount("TAPYARD_KILLS", 15); ++round) {
+    KillDuring(
+        [this](auto ready) {
+          StartIn("HplStart");
+          ready();
+        },
+        dice.Real(0, 3000));
+    versions.insert(ReadFile(launch.dataFolder / "save.bin").value_or(""));
+    CheckApart([this] {
+      StartIn("HplStart");
+      driver->Wait(0.5f);
+    });
+  }
+  EXPECT_GT(versions.size(), 2u) << "the kills met too few saves";
+}
+
 // A limit on the size of files makes every write fail as a full disk does.
 TEST_F(Crash, AFullDiskIsReportedOnceAndLosesNothingThatWasStored) {
   Seed([] { prefs::SetInt(kCoins, kFortune); });

@@ -22,8 +22,17 @@ void CloseRatePopup(Driver& driver) {
   driver.Click("RateClose");
 }
 
-Timings Run(Driver& driver, const std::string& name, float seconds) {
-  if (name == "splash" || name == "stress") return driver.Measure([&] { driver.Wait(3.5f); });
+using Steady = std::chrono::steady_clock;
+
+// The splash's load is the time from the start of its process to its first picture.
+Timings Run(Driver& driver, const std::string& name, float seconds, Steady::time_point started) {
+  if (name == "splash" || name == "stress") {
+    driver.Shot();
+    double first = std::chrono::duration<double, std::milli>(Steady::now() - started).count();
+    Timings took = driver.Measure([&] { driver.Wait(3.5f); });
+    took.load = {name == "splash" ? first : 0};
+    return took;
+  }
   Timings entry = driver.Measure([&] {
     driver.WaitUntil([] { return ActiveScene().name == "TopMenu"; });
     CloseRatePopup(driver);
@@ -37,11 +46,12 @@ Timings Run(Driver& driver, const std::string& name, float seconds) {
 }
 
 double PrintRow(const std::string& name, float seconds, double splash) {
+  Steady::time_point started = Steady::now();
   Path folder = std::filesystem::temp_directory_path() / fmt::format("tapyard-bench-{}", getpid());
   Launch launch{
       .scenes = app::AllScenes(), .firstScene = name == "stress" ? name : "", .dataFolder = folder, .seed = 1};
   launch.scenes.push_back({"stress", -1, BuildStressScene});
-  Timings took = Run(*std::make_unique<Driver>(std::move(launch), MakeAnyPlayer), name, seconds);
+  Timings took = Run(*std::make_unique<Driver>(std::move(launch), MakeAnyPlayer), name, seconds, started);
   remove_all(folder);
   rusage usage{};
   getrusage(RUSAGE_SELF, &usage);

@@ -13,11 +13,13 @@ void HplGameOverState::Enter(AState*) {
   miniLeaderboard->Populate();
   distanceText->text = AsInteger(trackManager->worldDistance()) + "m";
   Profile().AnyMissionComplete() ? missionPopup->Open() : missionPopup->Close();
+  m_CoinCredited = false;
   CreditCoins();
   MusicPlayer::Instance()->ChangeTheme(gameOverTheme, *this);
 }
 
 void HplGameOverState::CreditCoins() {
+  if (std::exchange(m_CoinCredited, true)) return;
   const CharacterInputController& runner = *trackManager->characterController;
   runEarnings.coinCounter->text = fmt::format("+{}", runner.coins);
   runEarnings.premiumCounter->text = fmt::format("+{}", runner.premium);

@@ -36,6 +36,8 @@ class HplGameOverState : public AState {
   void CreditCoins();
   void EnterScore();
   void FinishRun();
+
+  bool m_CoinCredited = false;
 };
 
 }  // namespace tapyard::runner

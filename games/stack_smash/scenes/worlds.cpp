@@ -20,7 +20,7 @@ void AddCloud(Object& parent, Vec3 at, float width) {
 // The clouds go down as far as the tallest tower, so that they drift up as the ball falls.
 Camera& AddSky(Object& scene, float lookY) {
   LevelConfig first = LevelTable().front();
-  Camera& camera = kit::AddDeepCamera(scene, {first.BackgroundTopColor, first.BackgroundBottomColor},
+  Camera& camera = kit::AddDeepCamera(scene, {first.BackgroundTopColor(), first.BackgroundBottomColor()},
                                       {0, lookY + 12, kAxisZ - 28}, {0, lookY, kAxisZ}, 45);
   kit::AddMotes(kit::AddSceneryCanvas(scene, camera));
   Atmosphere::Get().skyLight = Hex(0xa2a4ae);
@@ -115,7 +115,7 @@ Object& MakeShowTower(Object& scene, const LevelConfig& row) {
     Object& ring = MakeRing(tower, StackType::STACK_8_PARTS).At(0, -kRingHeight / 2 - kRingSpacing * float(index));
     Color color = Lerp(kGold, kDanger, float(index) / 13);
     ring.Get<StackController>().InitValues(float(index) * 7, index < 3 ? std::vector<int>{} : std::vector{0, 4},
-                                           GlowingMaterial(color), GlowingMaterial(row.DeadlyPartColor));
+                                           GlowingMaterial(color), GlowingMaterial(row.DeadlyPartColor()));
   }
   return tower;
 }
@@ -131,7 +131,7 @@ void BuildHome(Object& scene) {
   home.bottomPillarTrans = MakeShowTower(scene, row);
   home.flight = {.jumpUpVelocity = 17, .fallDownVelocity = -60, .maxScale = 1.12f};
   home.mainCharacterMeshRender = MakeBall(scene, {0, 3, kAxisZ - kBallOffset});
-  home.mainCharacterMeshRender->material = GlowingMaterial(row.PlayerColor);
+  home.mainCharacterMeshRender->material = GlowingMaterial(row.PlayerColor());
   home.mainCharacterMeshRender->Owner().Add<BlobShadow>(Vec2(1.8f));
 
   Object& orbit = scene.AddChild("Orbit").At(0, -1, kAxisZ);

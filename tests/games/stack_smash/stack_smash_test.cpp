@@ -207,14 +207,50 @@ TEST_F(StackSmash, EveryLevelHasARowAndEveryRingASafePart) {
   int next = 1;
   std::set<StackType> kinds;
   for (const LevelConfig& row : LevelTable()) {
-    EXPECT_EQ(row.MinLevel, std::exchange(next, row.MaxLevel));
-    for (const StackConfig& group : row.ListStackConfig) {
-      kinds.insert(group.StackType);
-      EXPECT_LT(std::ssize(group.ListIndexOfDeadlyPart), PartCount(group.StackType)) << row.MinLevel;
+    EXPECT_EQ(row.MinLevel(), std::exchange(next, row.MaxLevel()));
+    for (const StackConfig& group : row.ListStackConfig()) {
+      kinds.insert(group.StackType());
+      EXPECT_LT(std::ssize(group.ListIndexOfDeadlyPart()), PartCount(group.StackType())) << row.MinLevel();
     }
   }
   EXPECT_EQ(next, INT_MAX);
   EXPECT_EQ(kinds.size(), 5u);
+}
+
+// Each group's turns begin again at its own first angle, and the rings stand one spacing apart from the top down.
+TEST_F(StackSmash, TheTowerIsBuiltFromTheRowThatCoversTheLevel) {
+  auto groups = std::vector<StackConfig>{
+      {.minStackNumber = 3, .maxStackNumber = 3, .stackType = StackType::STACK_8_PARTS, .firstStackAngle = 10},
+      {.minStackNumber = 2,
+       .maxStackNumber = 2,
+       .stackType = StackType::STACK_12_PARTS,
+       .firstStackAngle = 50,
+       .rotationChangeAmount = 5}};
+  for (int level : {1, 7}) {
+    StartWith([&](Object& scene) {
+      BuildPlay(scene);
+      Tuml_IngameManager& manager = *scene.FirstBelow<Tuml_IngameManager>();
+      manager.testingLevel = level;
+      manager.listLevelConfig = {{.minLevel = 5, .maxLevel = 7}, {.minLevel = 7, .listStackConfig = groups}};
+    });
+    std::map<StackType, std::vector<float>> turns;
+    std::vector<float> heights;
+    for (StackController* ring : FindAll<StackController>()) {
+      heights.push_back(ring->Owner().Position().y);
+      turns[ring->stackType].push_back(ring->Owner().LocalAngles().y);
+    }
+    std::ranges::sort(heights, std::greater());
+    if (level == 1) {
+      EXPECT_TRUE(heights.empty());
+      continue;
+    }
+    ASSERT_EQ(heights.size(), 5u);
+    for (size_t ring = 1; ring < heights.size(); ++ring)
+      EXPECT_NEAR(heights[ring - 1] - heights[ring], kRingSpacing, 1e-4f);
+    for (auto& [kind, angles] : turns) std::ranges::sort(angles);
+    EXPECT_THAT(turns[StackType::STACK_8_PARTS], testing::Pointwise(testing::FloatNear(1e-3f), {10.f, 12.f, 14.f}));
+    EXPECT_THAT(turns[StackType::STACK_12_PARTS], testing::Pointwise(testing::FloatNear(1e-3f), {50.f, 55.f}));
+  }
 }
 
 TEST_F(StackSmash, StrangeStoredLevelsDoNotStopPlay) {
