@@ -147,13 +147,14 @@ void AddSpawners(Object& scene, RvkGameController& game, const CarEffects& effec
   };
 
   auto& around = game.Owner().Add<RvkSpawnAroundObject>();
-  around.spawnGroups = {{.spawnObjects = {chasers[0]}, .spawnRate = 3.2f, .spawnObjectDistance = {20, 27}},
-                        // The heavier chasers join after a while, so that the start is gentle.
-                        {.spawnObjects = {chasers[1], chasers[0], chasers[2]},
-                         .spawnRate = 7.5f,
-                         .spawnRateCount = 12,
-                         .spawnObjectDistance = {20, 27}},
-                        {.spawnObjects = obstacles, .spawnRate = 2.2f, .spawnObjectDistance = {9, 20}}};
+  around.spawnGroups = {
+      {.spawnObjects = {chasers[0]}, .spawnRate = 2.9f, .spawnRateCount = 2.5f, .spawnObjectDistance = {20, 27}},
+      // The heavier chasers join after a while, so that the start is gentle.
+      {.spawnObjects = {chasers[1], chasers[0], chasers[2]},
+       .spawnRate = 7.5f,
+       .spawnRateCount = 20,
+       .spawnObjectDistance = {20, 27}},
+      {.spawnObjects = obstacles, .spawnRate = 2.2f, .spawnObjectDistance = {9, 20}}};
 
   Template coin = MakePickup(scene, {"Coin", CoinMesh, "ChangeScore", 100, kGold, PickupSound()});
   Template repair = MakePickup(scene, {"Repair", RepairMesh, "ChangeHealth", 2, kGo, RepairSound()});
