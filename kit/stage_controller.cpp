@@ -1,5 +1,7 @@
 #include "kit/stage_controller.h"
 
+#include <climits>
+
 #include "kit/scene_utilities.h"
 #include "kit/sound_utilities.h"
 
@@ -15,9 +17,11 @@ void StageController::BeginStage(float storedBest) {
   if (Object* source = FindTagged(soundSourceTag)) soundSource = source;
 }
 
+// The largest whole number is a little below the nearest float, which is then held to it.
 void StageController::PublishBest(float best) {
   highScore = best;
-  prefs::SetReal(hubKey_, best);
+  if (wholeHubKey_) prefs::SetInt(hubKey_, int(std::clamp(double(best), 0.0, double(INT_MAX))));
+  else prefs::SetReal(hubKey_, best);
 }
 
 void StageController::Pause(bool showMenu) {

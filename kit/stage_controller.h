@@ -26,9 +26,9 @@ class StageController : public Component {
   void MainMenu() { Leave(mainMenuLevelName); }
 
  protected:
-  // The hub's scoreboard reads the best under `hubKey`.
-  StageController(std::string hubKey, std::string soundTag)
-      : soundSourceTag(std::move(soundTag)), hubKey_(std::move(hubKey)) {}
+  // The hub's scoreboard reads the best under `hubKey`, as a real or, with `wholeHubKey`, as an integer.
+  StageController(std::string hubKey, std::string soundTag, bool wholeHubKey = false)
+      : soundSourceTag(std::move(soundTag)), hubKey_(std::move(hubKey)), wholeHubKey_(wholeHubKey) {}
 
   void OnCreate() override;
   void BeginStage(float storedBest);
@@ -50,6 +50,7 @@ class StageController : public Component {
   static void Leave(const std::string& scene);
 
   std::string hubKey_;
+  bool wholeHubKey_;
 };
 
 }  // namespace tapyard::kit

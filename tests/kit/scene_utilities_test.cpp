@@ -2,12 +2,33 @@
 
 #include "kit/motion.h"
 #include "kit/sound_utilities.h"
+#include "kit/stage_controller.h"
 #include "tests/support/run_test.h"
 
 namespace tapyard::kit {
 namespace {
 
 using SceneUtilities = RunTest;
+
+// A controller whose hub key is a whole number, as one game's scoreboard row reads it.
+class WholeBest : public StageController {
+ public:
+  WholeBest() : StageController("WholeBest", "", true) {}
+
+  void Begin(float best) { BeginStage(best); }
+  void Record(int score) { RecordScore(score); }
+};
+
+TEST_F(SceneUtilities, AWholeHubKeyIsStoredAsAnIntegerAndHeldToItsRange) {
+  StartWith([](Object& scene) { scene.AddChild("Game").Add<WholeBest>(); });
+  WholeBest& game = *FindFirst<WholeBest>();
+  game.Begin(12);
+  EXPECT_EQ(prefs::GetInt("WholeBest", -1), 12);
+  game.Record(30);
+  EXPECT_EQ(prefs::GetInt("WholeBest", -1), 30);
+  game.Begin(float(INT_MAX));
+  EXPECT_EQ(prefs::GetInt("WholeBest", -1), INT_MAX);
+}
 
 TEST_F(SceneUtilities, ASecondPauseKeepsTheRememberedScale) {
   StartWith([](Object& scene) { scene.AddChild("Pause").Add<TimePause>().pauseOnStart = false; });
