@@ -10,7 +10,7 @@ namespace {
 
 using namespace kit::icon;
 
-void AddPlayPanel(Object& scene, int levelNumber) {
+void AddPlayPanel(Object& scene) {
   constexpr float kRowY = 484;
   Object& root = AddWidget(AddCanvas(scene, "PlayCanvas"), "GamingUI");
   auto& panel = root.Add<GameGUI_GamingUI>();
@@ -25,8 +25,9 @@ void AddPlayPanel(Object& scene, int levelNumber) {
     socket.color = WithAlpha(kUnlitStar, 0.3f);
     panel.stars.push_back(AddPicture(socket.Owner(), "Star", "lattice/star.svg", {}, {62, 62}).Owner());
   }
-  AddLabel(root, "Level", fmt::format("Level {}", levelNumber), {0, -490}, {.size = 40, .shadow = true});
-  kit::AddHint(root, "Join the pairs, cover every crystal", -570);
+  // The tallest board reaches down to -450, and the bottom 100 are the banner's; the number of the level is on
+  // the map and on the result panel.
+  kit::AddHint(root, "Join the pairs, cover every crystal", -500);
   panel.puaseButton = AsGameButton(kit::AddRoundButton(root, "Pause", kPause, kit::kTopRight));
 }
 
@@ -89,7 +90,7 @@ void AddResultPanel(Object& scene, int levelNumber) {
 }  // namespace
 
 void AddGamePanels(Object& scene, int levelNumber) {
-  AddPlayPanel(scene, levelNumber);
+  AddPlayPanel(scene);
   AddPausePanel(scene);
   AddResultPanel(scene, levelNumber);
   scene.AddChild("GameGUI").Add<GameGUI_Controller>();
