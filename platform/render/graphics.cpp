@@ -99,7 +99,9 @@ class Graphics::Backend {
   void WarmUp() {
     Target scrap({4, 4}, kSamples), resolved({4, 4}, 0);
     SharedMesh box(Box(Vec3(1)));
-    Picture blank(Bitmap(6, 6));
+    // Of a side that is a power of two: the software driver builds the mipmaps of such a picture in a way of its
+    // own, which cost the first scene with a glow some 60 ms.
+    Picture blank(Bitmap(8, 8));
     auto drawBoxes = [&] {
       BindPicture(*blank.Data(), true);
       for (Program* program : {&plainMesh_, &texturedMesh_}) {
