@@ -26,7 +26,7 @@ void AddPlayPanel(Object& scene) {
     panel.stars.push_back(AddPicture(socket.Owner(), "Star", "lattice/star.svg", {}, {62, 62}).Owner());
   }
   // The tallest board reaches down to -450, and the bottom 100 are the banner's; the number of the level is on
-  // the map and on the result panel.
+  // the map and on the pause and result panels.
   kit::AddHint(root, "Join the pairs, cover every crystal", -500);
   panel.puaseButton = AsGameButton(kit::AddRoundButton(root, "Pause", kPause, kit::kTopRight));
 }
@@ -42,8 +42,9 @@ GUI_Button& AddSideButton(Object& parent, const char* name, const char* icon, Ve
   return AsGameButton(AddButton(parent, name, kit::WithIcon(icon, name), at, kit::kHalfButton, kMist));
 }
 
-void AddPausePanel(Object& scene) {
-  kit::Panel frame = AddWakingPanel(AddCanvas(scene, "PauseCanvas", kit::kPauseOrder), "PuaseUI", "Paused", 660);
+void AddPausePanel(Object& scene, int levelNumber) {
+  kit::Panel frame = AddWakingPanel(AddCanvas(scene, "PauseCanvas", kit::kPauseOrder), "PuaseUI",
+                                    fmt::format("Level {} paused", levelNumber), 660);
   auto& panel = frame.root.Add<GameGUI_PuaseUI>();
   AddAudioSwitches(frame.card, panel, 126);
   panel.homeButton = AddSideButton(frame.card, "Map", kFlag, {-130, 10});
@@ -91,7 +92,7 @@ void AddResultPanel(Object& scene, int levelNumber) {
 
 void AddGamePanels(Object& scene, int levelNumber) {
   AddPlayPanel(scene);
-  AddPausePanel(scene);
+  AddPausePanel(scene, levelNumber);
   AddResultPanel(scene, levelNumber);
   scene.AddChild("GameGUI").Add<GameGUI_Controller>();
 }
