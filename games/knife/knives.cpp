@@ -1,6 +1,7 @@
 #include "games/knife/knives.h"
 
 #include "games/knife/adverts.h"
+#include "games/knife/screens.h"
 #include "games/knife/services.h"
 #include "games/knife/target.h"
 #include "kit/effects.h"
@@ -52,6 +53,7 @@ void DynamicKnifeController::StickIn(Object& target) {
 }
 
 void DynamicKnifeController::BounceOff(Vec3 point) {
+  if (Ref<SpndUIManager> screens = SpndUIManager::Instance()) screens->LiftCover();
   ShareManager::Instance()->CreateScreenshot();
   SoundManager::Play(&SoundManager::gameOver);
   kit::Burst(kit::Sparkles(kGold), point);

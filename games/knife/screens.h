@@ -23,6 +23,8 @@ class SpndUIManager
   void UpdateKnifesImg(int knifeCount, Color disableColor, Color enableColor);
   void SetBossName(const std::string& name);
   void DisableGameOverUI() { Start(DisableAndEnableGameOverUI()); }
+  // A hit while the stage fades in is seen, and pictured, without the cover.
+  void LiftCover() { gameplayPanel->Owner().SetActive(false); }
 
   void PlayBtn();
   void RestartBtn(float delay);

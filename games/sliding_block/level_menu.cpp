@@ -80,7 +80,9 @@ void Qal_LevelMenu::selectDifficulty(Ref<Object> g) {
 }
 
 void Qal_LevelMenu::chooseDiff() {
-  if (!std::exchange(Data().isLock, true)) MoveLocalTo(*difficultPanel, middlestart, 0.4f).Then(Unlock);
+  if (std::exchange(Data().isLock, true)) return;
+  PlayClick();
+  MoveLocalTo(*difficultPanel, middlestart, 0.4f).Then(Unlock);
 }
 
 void Qal_LevelMenu::refreshLevel() {

@@ -121,7 +121,8 @@ void Tuml_ReviveViewController::CloseReviveViewBtn() {
 void Tuml_EndGameViewController::OnShow() {
   bool isWon = Tuml_IngameManager::IsIn(Ingame_CompletedLevel);
   levelResultTxt->text = isWon ? "LEVEL COMPLETED !" : "LEVEL FAILED !";
-  levelResultTxt->color = Hex(isWon ? 0x00ff00 : 0xff0000);
+  // The family's own green and red, which read on the dark card.
+  levelResultTxt->color = isWon ? kGo : kDanger;
   nextLevelTxt->text = fmt::format("NEXT LEVEL: {}", SavedLevel());
   tapToNextLevelTextTrans->Owner().SetActive(isWon);
   tapToReplayTextTrans->Owner().SetActive(!isWon);

@@ -106,13 +106,14 @@ struct OnLayers : Callback {
   LayerMask layers = kAllLayers;
 };
 
-// Colliders are told to Bullet as they move, so only the bodies need their boxes renewed in each step.
+// Colliders are told to Bullet as they move, so only the bodies need their boxes renewed in each step; and of
+// those only the ones that meet something, for no pair and no query takes in a body without a solid collider.
 struct Dynamics : btDiscreteDynamicsWorld {
   using btDiscreteDynamicsWorld::btDiscreteDynamicsWorld;
 
   void updateAabbs() override {
     for (int index = 0; index < m_nonStaticRigidBodies.size(); ++index)
-      updateSingleAabb(m_nonStaticRigidBodies[index]);
+      if (m_nonStaticRigidBodies[index]->hasContactResponse()) updateSingleAabb(m_nonStaticRigidBodies[index]);
   }
 };
 

@@ -39,7 +39,9 @@ Object& AddOverlay(const std::string& name) { return AddCanvas(World::Get().Outs
 void ShowNotice(const std::string& text) {
   DestroyNow(*notice);
   Object& overlay = *(*notice = AddOverlay("Notice"));
-  Object& pill = AddBox(overlay, "Pill", {0, -480}, {620, 76}, WithAlpha(kInk, 0.95f), 38).Owner();
+  // Just below the top bar, where it hides no button: the rows of buttons lie low, and the one that brought this
+  // notice was most likely one of them.
+  Object& pill = AddBox(overlay, "Pill", {0, 494}, {620, 76}, WithAlpha(kInk, 0.95f), 38).Owner();
   AddWidget(pill, "Rim", {}, {620, 76}).Add<Image>(WithAlpha(kMist, 0.5f), 38).frame = 3;
   AddLabel(pill, "Text", text, {}, {.size = 28, .width = 570});
   ScaleTo(pill.Scaled(0.8f), Vec3(1), 0.25f).Eased(ease::OutBack).InRealTime();

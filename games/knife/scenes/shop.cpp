@@ -67,6 +67,8 @@ void BuildShop(Object& scene) {
   shop.contentGrid = AddWidget(canvas, "Grid", {0, -168});
   shop.contentGrid->Add<Layout>(4, kTile, Vec2(16));
   AddButton(canvas, "Back", "Back", {-232, -480}, {200, 108}, kMist).Calls(shop, &CharacterHandler::BackBtn);
+  // Shows while neither button covers it.
+  AddLabel(canvas, "Shortfall", "Not enough coins", {108, -480}, {.color = kMist, .width = 400});
   shop.selectBtn = AddButton(canvas, "Select", "Select", {108, -480}, {448, 108})
                        .Calls(shop, &CharacterHandler::SelectBtn)
                        .Owner();

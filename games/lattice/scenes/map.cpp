@@ -105,7 +105,7 @@ void AddHeader(Object& canvas) {
   AddBox(canvas, "Bar", {0, 592}, {724, 100}, kSky.top);
   AddBox(canvas, "BarEdge", {0, 492}, {724, 102}, kSky.top).bottomTint = WithAlpha(kWhite, 0);
   kit::AddTitle(canvas, "Title", "Threnda", 568).size = 84;
-  kit::AddHint(canvas, "Pick a level, then drag to join pairs", -570).Get<Image>().color =
+  kit::AddHint(canvas, "Pick a level, then drag to join pairs", -500).Get<Image>().color =
       WithAlpha(kSky.top, 0.94f);
 }
 

@@ -10,7 +10,7 @@ namespace {
 
 using namespace kit::icon;
 
-void AddPlayPanel(Object& scene, int levelNumber) {
+void AddPlayPanel(Object& scene) {
   constexpr float kRowY = 484;
   Object& root = AddWidget(AddCanvas(scene, "PlayCanvas"), "GamingUI");
   auto& panel = root.Add<GameGUI_GamingUI>();
@@ -25,8 +25,9 @@ void AddPlayPanel(Object& scene, int levelNumber) {
     socket.color = WithAlpha(kUnlitStar, 0.3f);
     panel.stars.push_back(AddPicture(socket.Owner(), "Star", "lattice/star.svg", {}, {62, 62}).Owner());
   }
-  AddLabel(root, "Level", fmt::format("Level {}", levelNumber), {0, -490}, {.size = 40, .shadow = true});
-  kit::AddHint(root, "Join the pairs, cover every crystal", -570);
+  // The tallest board reaches down to -450, and the bottom 100 are the banner's; the number of the level is on
+  // the map and on the pause and result panels.
+  kit::AddHint(root, "Join the pairs, cover every crystal", -500);
   panel.puaseButton = AsGameButton(kit::AddRoundButton(root, "Pause", kPause, kit::kTopRight));
 }
 
@@ -41,8 +42,9 @@ GUI_Button& AddSideButton(Object& parent, const char* name, const char* icon, Ve
   return AsGameButton(AddButton(parent, name, kit::WithIcon(icon, name), at, kit::kHalfButton, kMist));
 }
 
-void AddPausePanel(Object& scene) {
-  kit::Panel frame = AddWakingPanel(AddCanvas(scene, "PauseCanvas", kit::kPauseOrder), "PuaseUI", "Paused", 660);
+void AddPausePanel(Object& scene, int levelNumber) {
+  kit::Panel frame = AddWakingPanel(AddCanvas(scene, "PauseCanvas", kit::kPauseOrder), "PuaseUI",
+                                    fmt::format("Level {} paused", levelNumber), 660);
   auto& panel = frame.root.Add<GameGUI_PuaseUI>();
   AddAudioSwitches(frame.card, panel, 126);
   panel.homeButton = AddSideButton(frame.card, "Map", kFlag, {-130, 10});
@@ -89,8 +91,8 @@ void AddResultPanel(Object& scene, int levelNumber) {
 }  // namespace
 
 void AddGamePanels(Object& scene, int levelNumber) {
-  AddPlayPanel(scene, levelNumber);
-  AddPausePanel(scene);
+  AddPlayPanel(scene);
+  AddPausePanel(scene, levelNumber);
   AddResultPanel(scene, levelNumber);
   scene.AddChild("GameGUI").Add<GameGUI_Controller>();
 }

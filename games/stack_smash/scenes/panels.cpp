@@ -64,7 +64,7 @@ Home& AddHomeView(Object& canvas) {
   home.tapToPlayTextTrans = play.Get<Rect>();
   home.tapToPlayText = play.Child("Face/Text").Get<Text>();
   home.tapToPlayText->text = "TAP TO PLAY";
-  home.tapToPlayText->color = kBlack;
+  home.tapToPlayText->color = kInk;
   AddSettings(view, home);
   AddShares(view, home);
   return home;

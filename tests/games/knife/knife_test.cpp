@@ -241,6 +241,23 @@ TEST_F(Knife, TheEndPanelSharesShowsTheBoardAndSwitchesSound) {
   EXPECT_TRUE(driver->CanTap("SoundOff") && driver->CanTap("MusicOff"));
 }
 
+// With the target standing still, the second knife meets the first.
+TEST_F(Knife, ALossAsTheStageFadesInIsPicturedWithoutTheCover) {
+  StartIn("Gameplay");
+  Manager().TargetRotatingSpeed = 0;
+  Click("Play");
+  Object& cover = SpndUIManager::Instance()->gameplayPanel->Owner();
+  double start = driver->Elapsed();
+  Heard();
+  for (int knife = 0; knife < 2; ++knife) {
+    ASSERT_TRUE(driver->WaitUntil([] { return Manager().CanThrow(); }));
+    driver->Tap(kThrowSpot);
+  }
+  ASSERT_TRUE(driver->WaitUntil([] { return std::ranges::count(Heard(), "knife/miss") > 0; }));
+  ASSERT_LT(driver->Elapsed() - start, 1);
+  EXPECT_FALSE(cover.IsOn());
+}
+
 TEST_F(Knife, AnInterstitialFollowsEverySecondGameOver) {
   UseAllAdverts();
   StartPlaying();
