@@ -40,7 +40,6 @@ class Animator : public Component {
   void Play(std::string_view state, float blend = 0, bool restart = false);
   const Clip& CurrentClip() const { return machine_->states[current_].clip; }
   bool IsIn(std::string_view state) const { return CurrentClip().name == state; }
-  float StateTime() const { return time_; }
 
   // Parameters are numbers; a flag or a trigger is 1 while it is set.
   void Set(const std::string& parameter, float value) { parameters_[parameter] = value; }

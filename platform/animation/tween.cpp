@@ -37,11 +37,6 @@ void Tween::CancelAll(const Object& owner) {
   for (Tween& tween : *tweens) tween.ended_ |= tween.owner_.Get() == &owner;
 }
 
-bool Tween::AnyOn(const Object& owner) {
-  return std::ranges::any_of(*tweens,
-                             [&](const Tween& tween) { return !tween.ended_ && tween.owner_.Get() == &owner; });
-}
-
 void Tween::AdvanceAll() {
   auto next = tweens->begin();
   for (size_t left = tweens->size(); left > 0; --left, ++next)

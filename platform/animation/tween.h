@@ -16,7 +16,6 @@ class Tween {
   // `begin` is called when the delay is over, and gives what to do with each eased fraction.
   static Tween& Start(Object& owner, Kind kind, float seconds, std::function<Step()> begin);
   static void CancelAll(const Object& owner);
-  static bool AnyOn(const Object& owner);
   static void AdvanceAll();
 
   Tween& Eased(Ease ease);

@@ -17,7 +17,6 @@ void AudioSource::Resume() { Mixer::Get().Pause(Key(), false); }
 void AudioSource::Stop() { Mixer::Get().Stop(Key()); }
 bool AudioSource::IsPlaying() const { return Mixer::Get().IsPlaying(Key()); }
 float AudioSource::Time() const { return Mixer::Get().Time(Key()); }
-void AudioSource::SetTime(float seconds) { Mixer::Get().Seek(Key(), seconds); }
 void AudioSource::OnDisable() { Mixer::Get().Forget(Key()); }
 void AudioSource::SendSettings() { Mixer::Get().Configure(Key(), *this); }
 

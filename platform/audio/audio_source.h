@@ -21,7 +21,6 @@ class AudioSource : public Component, public SourceSettings {
   void Stop();
   bool IsPlaying() const;
   float Time() const;
-  void SetTime(float seconds);
 
  private:
   void OnEnable() override;

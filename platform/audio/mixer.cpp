@@ -78,12 +78,6 @@ float Mixer::Time(SourceId source) {
   return main ? float(main->position / kSampleRate) : 0;
 }
 
-void Mixer::Seek(SourceId source, float seconds) {
-  std::lock_guard lock(mutex_);
-  if (Playing* main = MainOf(source))
-    main->position = double(std::clamp(seconds, 0.f, main->sound->length)) * kSampleRate;
-}
-
 void Mixer::SetListenerVolume(float volume) {
   std::lock_guard lock(mutex_);
   listenerVolume_ = Clamp01(volume);

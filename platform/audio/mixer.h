@@ -34,7 +34,6 @@ class Mixer {
   void Forget(SourceId source);
   bool IsPlaying(SourceId source);
   float Time(SourceId source);
-  void Seek(SourceId source, float seconds);
 
   float ListenerVolume() const { return listenerVolume_; }
   void SetListenerVolume(float volume);

@@ -8,17 +8,12 @@
 namespace tapyard {
 namespace {
 PerRun<bool> isVerbose;
-PerRun<std::set<std::string>> said;
 }  // namespace
 
 void Log(const std::string& line) { std::fprintf(stderr, "%s\n", line.c_str()); }
 
 void LogVerbose(const std::string& line) {
   if (*isVerbose) Log(line);
-}
-
-void LogOnce(const std::string& line) {
-  if (said->insert(line).second) Log(line);
 }
 
 void SetVerbose(bool verbose) { *isVerbose = verbose; }

@@ -9,8 +9,6 @@ namespace tapyard {
 void Log(const std::string& line);
 // For lines that come every frame or on a timer: they show only with --verbose.
 void LogVerbose(const std::string& line);
-// Says a thing once in a run, however often it happens.
-void LogOnce(const std::string& line);
 void SetVerbose(bool verbose);
 
 }  // namespace tapyard

@@ -16,17 +16,6 @@ void ScrollView::MoveTo(Vec2 position) {
   if (position != Position()) content->Owner().SetLocalPosition({position, 0});
 }
 
-Vec2 ScrollView::NormalizedPosition() const {
-  Area limits = Limits();
-  return {InverseLerp(limits.max.x, limits.min.x, Position().x),
-          InverseLerp(limits.max.y, limits.min.y, Position().y)};
-}
-
-void ScrollView::SetNormalizedPosition(Vec2 position) {
-  velocity_ = {};
-  MoveTo(Held(Limits().max - position * Limits().Size()));
-}
-
 void ScrollView::Reveal(const Object& object) {
   velocity_ = {};
   MoveTo(Held(Position() + Owner().Get<Rect>().Local().Centre() - Vec2(Owner().ToLocal(object.Position()))));

@@ -10,9 +10,6 @@ class ScrollView : public TapTarget {
   Ref<Rect> content;
   bool horizontal = false, vertical = true;
 
-  // From 0, with the content's bottom or left end in view, to 1.
-  Vec2 NormalizedPosition() const;
-  void SetNormalizedPosition(Vec2 position);
   // Brings an object of the content as near to the middle as the content allows.
   void Reveal(const Object& object);
 
