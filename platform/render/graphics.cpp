@@ -64,11 +64,12 @@ class Graphics::Backend {
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glDepthFunc(GL_LEQUAL);
     glDisable(GL_DITHER);
-    WarmUp();
   }
 
   // Flat things smooth their own edges, so only cameras that see meshes pay for anti-aliasing.
+  // The shaders are warmed up at the second picture, so that the first comes as soon as it can.
   void Draw(glm::ivec2 size) {
+    if (pictures_++ == 1) WarmUp();
     if (!picture || picture->size != size) Resize(size);
     std::vector<Pass> passes = ListDrawing(Vec2(size));
     bool deep = std::ranges::any_of(passes, HasMeshes);
@@ -270,6 +271,7 @@ class Graphics::Backend {
   std::optional<Texture> atlas_;
   size_t fontVersion_ = 0;
   float fineness_ = 1;
+  int pictures_ = 0;
 };
 
 Graphics::Graphics() : backend_(std::make_unique<Backend>()) {}
