@@ -313,6 +313,30 @@ TEST_F(TreeShooter, OneSoundHolderAndOneAdvertManagerServeAllScenes) {
   EXPECT_TRUE(Klv_SoundController::_soundController());
 }
 
+TEST_F(TreeShooter, TheShippedScenesHaveColoursAndTreesEnoughAndNoDebugTools) {
+  StartAndEnter();
+  EXPECT_TRUE(FindAll<Klv_takeScreenShot>().empty());
+  Click("Play");
+  ASSERT_TRUE(WaitForScene(kGameScene));
+  driver->Frame();
+  EXPECT_TRUE(FindAll<Klv_takeScreenShot>().empty());
+  EXPECT_GE(Hud().Level()->ComboTree.size(), 15u);
+  for (const Ref<Object>& each : Hud().Level()->TreeForLevel) {
+    std::set<std::tuple<float, float, float>> shapes;
+    for (const Ref<Object>& grown : each->Get<Klv_TreeScript>().treegroup) {
+      Vec3 size = grown->Get<MeshRenderer>().mesh->bounds.Size();
+      shapes.insert({size.x, size.y, size.z});
+    }
+    EXPECT_GE(shapes.size(), 4u) << "different trees to grow";
+  }
+  // This game's adverts pay nothing, so none is named as shipped, and its debug buttons are off.
+  Klv_AdManager& adverts = *Klv_AdManager::instance();
+  EXPECT_FALSE(adverts.isDebug);
+  for (const std::string* id :
+       {&adverts.VantorGameID, &adverts.bannerAdId, &adverts.interstitialAdId, &adverts.rewardVideoAdId})
+    EXPECT_EQ(*id, "");
+}
+
 TEST_F(TreeShooter, TheDebugCaptureNumbersItsPicturesAcrossRuns) {
   auto build = [](Object& scene) { scene.AddChild("Capture").Add<Klv_takeScreenShot>(); };
   StartWith(build);
