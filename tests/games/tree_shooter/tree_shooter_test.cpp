@@ -165,6 +165,19 @@ TEST_F(TreeShooter, TheLastRingBringsTheGemAndNoObstacle) {
   EXPECT_NEAR(tree.currentGem->LocalPosition().y, 0, 1e-4f);
 }
 
+TEST_F(TreeShooter, ALastRingFilledAtOnceCompletesTheTreeOnce) {
+  StartPlaying();
+  Klv_LevelScript& level = *Hud().Level();
+  Klv_TreeScript& tree = level.TreeForLevel.front()->Get<Klv_TreeScript>();
+  ASSERT_TRUE(driver->PlayUntil([&] { return tree.TreeLevel.back()->IsOn() && CanShoot(); }, 120));
+  if (Finger().held) driver->Release();
+  // As the ring does when its last segment is coloured, within a second of its start.
+  tree.NextCirclef();
+  driver->Wait(6);
+  EXPECT_EQ(level.currenttree, 2) << "the next tree came into play once";
+  EXPECT_EQ(Hud().i, 1);
+}
+
 TEST_F(TreeShooter, AHeldFingerFiresTenCubesASecondAndNotThroughAControl) {
   StartPlaying();
   ASSERT_TRUE(driver->WaitUntil(CanShoot));
