@@ -381,6 +381,29 @@ TEST_F(TreeShooter, TheAdvertDebugButtonsWorkWhenSwitchedOn) {
   Click("Hide Banner");
 }
 
+TEST_F(TreeShooter, AnAdvertRequestTakesAVideoThenTheRewardedVideoAndNeverWaits) {
+  UseAllAdverts();
+  StartWith([](Object& scene) { scene.AddChild("Adverts").Add<Klv_AdManager>(); });
+  driver->Wait(1);
+  Klv_AdManager& manager = *Klv_AdManager::instance();
+  manager.ShowAd("");
+  EXPECT_EQ(adverts::CurrentCover(), adverts::Cover::Interstitial) << "the video service first";
+  driver->Frame();
+  ASSERT_TRUE(driver->CloseSheet());
+  driver->Frame();
+  // From now on the video service needs a while, and so does each new load.
+  adverts::SetCondition(adverts::Condition::Slow);
+  manager.ShowAd("");
+  EXPECT_EQ(adverts::CurrentCover(), adverts::Cover::Rewarded) << "then the rewarded video loaded at the start";
+  driver->Frame();
+  ASSERT_TRUE(driver->CloseSheet());
+  driver->Frame();
+  manager.ShowAd("");
+  EXPECT_EQ(adverts::CurrentCover(), adverts::Cover::None) << "nothing ready: a new load, and nothing shown";
+  driver->Wait(7);
+  EXPECT_TRUE(adverts::RewardedVideo::Get().IsLoaded(manager.rewardVideoAdId)) << "that request loaded a new one";
+}
+
 TEST_F(TreeShooter, RestartsLeaveNothingBehind) {
   StartPlaying();
   // Levels of three and of four trees differ, so each size is compared with itself.
