@@ -8,6 +8,13 @@
 namespace tapyard::tree_shooter {
 namespace {
 
+// Brings an object down or up to its seat, keeping where it stands across.
+Tween& SinkToSeat(Object& object, float seconds) {
+  Vec3 seat = object.LocalPosition();
+  seat.y = 0;
+  return MoveLocalTo(object, seat, seconds);
+}
+
 bool NameHas(const Collider& collider, std::string_view word) {
   return collider.Owner().name.find(word) != std::string::npos;
 }
@@ -56,7 +63,7 @@ void Klv_TreeScript::OnFrame() {
 Routine Klv_TreeScript::NextCircle() {
   int count = int(TreeLevel.size());
   if (currentObject < count) {
-    if (CenterObject) MoveLocalTo(*CenterObject, {0, 0, 0}, 1).Eased(ease::OutQuad);
+    if (CenterObject) SinkToSeat(*CenterObject, 1).Eased(ease::OutQuad);
     co_yield Seconds(1);
     BringRingIntoPlay();
     co_yield Seconds(1);
@@ -93,7 +100,7 @@ void Klv_TreeScript::BringRingIntoPlay() {
     if (ObstacleObject) ObstacleObject->SetActive(false);
     if (currentGem) {
       currentGem->SetActive(true);
-      MoveLocalTo(*currentGem, {0, 0, 0}, 1).Eased(ease::OutBounce);
+      SinkToSeat(*currentGem, 1);
     }
   }
 }

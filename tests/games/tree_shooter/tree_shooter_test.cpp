@@ -132,10 +132,50 @@ TEST_F(TreeShooter, EachHitTurnsTheRingOneSegmentAndColoursIt) {
         colours.insert(uint32_t(color.r * 255) << 16 | uint32_t(color.g * 255) << 8 | uint32_t(color.b * 255));
       }
       EXPECT_EQ(colours.size(), 1u) << "a ring shows the colour that was current while it was in play";
+      // Each tree's shooter starts its palette one on, so its first ring is fired in slot 1.
+      const Klv_TreeScript& tree = *ring->treeScript;
+      auto slot = std::ranges::find(tree.TreeLevel, &ring->Owner(), [](const Ref<Object>& each) { return &*each; });
+      const auto& palette = tree.Owner().Child("Shooter").Get<Klv_Shooter>().currentColor;
+      size_t index = size_t(slot - tree.TreeLevel.begin());
+      EXPECT_EQ(ring->Owner().Child(0).Get<MeshRenderer>().material->color, palette[(index + 1) % palette.size()])
+          << "ring " << index;
     }
     ASSERT_TRUE(driver->PlayUntil(CanShoot, 60));
   }
   EXPECT_LE(Won(), 1);
+}
+
+TEST_F(TreeShooter, TheLastRingBringsTheGemAndNoObstacle) {
+  StartPlaying();
+  Klv_TreeScript& tree = Hud().Level()->TreeForLevel.front()->Get<Klv_TreeScript>();
+  Klv_Circle& first = tree.TreeLevel.front()->Get<Klv_Circle>();
+  ASSERT_TRUE(driver->PlayUntil([&] { return first.chil > 0 && first.i == 0; }, 60));
+  if (Finger().held) driver->Release();
+  // Shooting is off now, and a cube sent through the full ring ends in the tree's middle.
+  Ref<Object> cube = Copy(*ActiveShooter()->Cubes, ActiveShooter()->Owner().Position());
+  float angle = first.angle;
+  driver->Wait(0.6f);
+  EXPECT_FALSE(cube);
+  EXPECT_EQ(first.angle, angle);
+
+  ASSERT_TRUE(driver->PlayUntil([&] { return tree.TreeLevel.back()->IsOn(); }, 120));
+  driver->Wait(1.1f);
+  EXPECT_FALSE(tree.ObstacleObject->IsActive());
+  EXPECT_TRUE(tree.currentGem->IsOn());
+  EXPECT_NEAR(tree.currentGem->LocalPosition().y, 0, 1e-4f);
+}
+
+TEST_F(TreeShooter, ALastRingFilledAtOnceCompletesTheTreeOnce) {
+  StartPlaying();
+  Klv_LevelScript& level = *Hud().Level();
+  Klv_TreeScript& tree = level.TreeForLevel.front()->Get<Klv_TreeScript>();
+  ASSERT_TRUE(driver->PlayUntil([&] { return tree.TreeLevel.back()->IsOn() && CanShoot(); }, 120));
+  if (Finger().held) driver->Release();
+  // As the ring does when its last segment is coloured, within a second of its start.
+  tree.NextCirclef();
+  driver->Wait(6);
+  EXPECT_EQ(level.currenttree, 2) << "the next tree came into play once";
+  EXPECT_EQ(Hud().i, 1);
 }
 
 TEST_F(TreeShooter, AHeldFingerFiresTenCubesASecondAndNotThroughAControl) {
@@ -190,6 +230,11 @@ TEST_F(TreeShooter, AWonLevelCountsOnceAndKeepsItsLastTreeInView) {
   EXPECT_EQ(level.currenttree, trees + 2);
   driver->Wait(2);
   EXPECT_TRUE(level.TreeForLevel.back()->IsOn());
+  // The camera holder stays where the last tree's completion took it.
+  Object& holder = *level.CameraParent;
+  Vec3 view = level.TreeForLevel.back()->Position() + Vec3(0, 15, -30);
+  EXPECT_NEAR(glm::length(holder.Position() - view), 0, 1e-3f);
+  EXPECT_NEAR(holder.LocalAngles().x, 340, 0.01f);
   for (int tree = 0; tree < trees; ++tree) EXPECT_TRUE(Hud().Steps[size_t(tree)]->Child(0).IsActive()) << tree;
   EXPECT_TRUE(driver->Shows("Level complete!"));
   EXPECT_THAT(Heard(), testing::Contains("common/win"));
@@ -281,6 +326,30 @@ TEST_F(TreeShooter, OneSoundHolderAndOneAdvertManagerServeAllScenes) {
   EXPECT_TRUE(Klv_SoundController::_soundController());
 }
 
+TEST_F(TreeShooter, TheShippedScenesHaveColoursAndTreesEnoughAndNoDebugTools) {
+  StartAndEnter();
+  EXPECT_TRUE(FindAll<Klv_takeScreenShot>().empty());
+  Click("Play");
+  ASSERT_TRUE(WaitForScene(kGameScene));
+  driver->Frame();
+  EXPECT_TRUE(FindAll<Klv_takeScreenShot>().empty());
+  EXPECT_GE(Hud().Level()->ComboTree.size(), 15u);
+  for (const Ref<Object>& each : Hud().Level()->TreeForLevel) {
+    std::set<std::tuple<float, float, float>> shapes;
+    for (const Ref<Object>& grown : each->Get<Klv_TreeScript>().treegroup) {
+      Vec3 size = grown->Get<MeshRenderer>().mesh->bounds.Size();
+      shapes.insert({size.x, size.y, size.z});
+    }
+    EXPECT_GE(shapes.size(), 4u) << "different trees to grow";
+  }
+  // This game's adverts pay nothing, so none is named as shipped, and its debug buttons are off.
+  Klv_AdManager& adverts = *Klv_AdManager::instance();
+  EXPECT_FALSE(adverts.isDebug);
+  for (const std::string* id :
+       {&adverts.VantorGameID, &adverts.bannerAdId, &adverts.interstitialAdId, &adverts.rewardVideoAdId})
+    EXPECT_EQ(*id, "");
+}
+
 TEST_F(TreeShooter, TheDebugCaptureNumbersItsPicturesAcrossRuns) {
   auto build = [](Object& scene) { scene.AddChild("Capture").Add<Klv_takeScreenShot>(); };
   StartWith(build);
@@ -310,6 +379,29 @@ TEST_F(TreeShooter, TheAdvertDebugButtonsWorkWhenSwitchedOn) {
   driver->CloseSheet();
   Click("Show Banner");
   Click("Hide Banner");
+}
+
+TEST_F(TreeShooter, AnAdvertRequestTakesAVideoThenTheRewardedVideoAndNeverWaits) {
+  UseAllAdverts();
+  StartWith([](Object& scene) { scene.AddChild("Adverts").Add<Klv_AdManager>(); });
+  driver->Wait(1);
+  Klv_AdManager& manager = *Klv_AdManager::instance();
+  manager.ShowAd("");
+  EXPECT_EQ(adverts::CurrentCover(), adverts::Cover::Interstitial) << "the video service first";
+  driver->Frame();
+  ASSERT_TRUE(driver->CloseSheet());
+  driver->Frame();
+  // From now on the video service needs a while, and so does each new load.
+  adverts::SetCondition(adverts::Condition::Slow);
+  manager.ShowAd("");
+  EXPECT_EQ(adverts::CurrentCover(), adverts::Cover::Rewarded) << "then the rewarded video loaded at the start";
+  driver->Frame();
+  ASSERT_TRUE(driver->CloseSheet());
+  driver->Frame();
+  manager.ShowAd("");
+  EXPECT_EQ(adverts::CurrentCover(), adverts::Cover::None) << "nothing ready: a new load, and nothing shown";
+  driver->Wait(7);
+  EXPECT_TRUE(adverts::RewardedVideo::Get().IsLoaded(manager.rewardVideoAdId)) << "that request loaded a new one";
 }
 
 TEST_F(TreeShooter, RestartsLeaveNothingBehind) {
