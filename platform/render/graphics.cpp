@@ -2,6 +2,7 @@
 
 #include <GLES3/gl3.h>
 
+#include <future>
 #include <optional>
 #include <unordered_map>
 
@@ -72,6 +73,7 @@ class Graphics::Backend {
     if (pictures_++ == 1) WarmUp();
     if (!picture || picture->size != size) Resize(size);
     std::vector<Pass> passes = ListDrawing(Vec2(size));
+    RasteriseAhead(passes);
     bool deep = std::ranges::any_of(passes, HasMeshes);
     (deep ? deep_ : picture)->Bind();
     const Camera* first = passes.front().camera;
@@ -83,6 +85,7 @@ class Graphics::Backend {
       if (pass.camera && pass.camera->colorSplit != Vec2(0)) SplitColors(pass.camera->colorSplit);
     picture->Bind();
     DrawPass(passes.back(), false);
+    rasterised_.clear();
   }
 
   static void Clear(GLbitfield what) {
@@ -201,11 +204,42 @@ class Graphics::Backend {
     atlas_->Bind();
   }
 
+  bool NeedsPixels(const PictureData& data) const {
+    auto* texture = static_cast<Texture*>(data.uploaded.get());
+    return !texture || (!data.svg.empty() && texture->fineness != fineness_);
+  }
+
+  Bitmap Rasterised(const PictureData& data) const {
+    glm::ivec2 wanted(glm::ceil(data.size * fineness_));
+    return data.svg.empty() ? Bitmap() : Rasterise(data.svg, wanted.x, wanted.y);
+  }
+
+  // A scene brings many drawings at once, so those that a picture shows for the first time are turned into
+  // pixels side by side.
+  void RasteriseAhead(const std::vector<Pass>& passes) {
+    std::vector<const PictureData*> due;
+    auto consider = [&](const PictureData* data) {
+      if (data && !data->svg.empty() && NeedsPixels(*data) && std::ranges::find(due, data) == due.end())
+        due.push_back(data);
+    };
+    for (const Pass& pass : passes) {
+      for (const FlatList::Batch& batch : pass.flat.batches)
+        if (batch.fill == FlatList::Fill::Picture) consider(batch.picture);
+      for (const MeshRenderer* renderer : pass.solids) consider(renderer->material->texture.Data());
+      for (const Pass::BlendedMesh& mesh : pass.blended) consider(mesh.renderer->material->texture.Data());
+    }
+    if (due.size() < 2) return;
+    std::vector<std::future<Bitmap>> drawing;
+    for (const PictureData* data : due)
+      drawing.push_back(std::async(std::launch::async, [this, data] { return Rasterised(*data); }));
+    for (size_t index = 0; index < due.size(); ++index) rasterised_[due[index]] = drawing[index].get();
+  }
+
   void BindPicture(const PictureData& data, bool repeats) {
     auto* texture = static_cast<Texture*>(data.uploaded.get());
-    if (!texture || (!data.svg.empty() && texture->fineness != fineness_)) {
-      glm::ivec2 wanted(glm::ceil(data.size * fineness_));
-      Bitmap drawn = data.svg.empty() ? Bitmap() : Rasterise(data.svg, wanted.x, wanted.y);
+    if (NeedsPixels(data)) {
+      auto ahead = rasterised_.find(&data);
+      Bitmap drawn = ahead != rasterised_.end() ? std::move(ahead->second) : Rasterised(data);
       const Bitmap& bitmap = data.svg.empty() ? data.bitmap : drawn;
       if (bitmap.bytes.empty()) ReportFault("the picture \"" + data.name + "\" cannot be drawn");
       texture = new Texture(GL_RGBA, {bitmap.width, bitmap.height}, bitmap.bytes.data(), !bitmap.bytes.empty());
@@ -272,6 +306,7 @@ class Graphics::Backend {
   size_t fontVersion_ = 0;
   float fineness_ = 1;
   int pictures_ = 0;
+  std::unordered_map<const PictureData*, Bitmap> rasterised_;
 };
 
 Graphics::Graphics() : backend_(std::make_unique<Backend>()) {}
