@@ -146,6 +146,21 @@ TEST_F(CarChase, CarsInContactHurtEachOtherOnceInEachDelayAndAChaserSpinsOut) {
   EXPECT_FALSE(car);
 }
 
+// The delay is held while the car has no health, so each case shows one step of the flash.
+TEST_F(CarChase, AHurtCarFlashesInTenthsOfASecondAndAHalfGoesToTheDarkStep) {
+  StartRun();
+  RvkCar& car = PlaceCar({40, 0, -40}, 0);
+  car.speed = 0;
+  driver->Frame();
+  car.health = 0;
+  for (auto [left, lit] : {std::pair(0.25f, false), {0.3f, true}, {0.75f, false}, {0.14f, true}}) {
+    car.hurtDelayCount = left;
+    driver->Frame();
+    EXPECT_EQ(car.Owner().FirstBelow<MeshRenderer>()->material->emission, lit ? car.hurtFlashColor : kBlack)
+        << left;
+  }
+}
+
 TEST_F(CarChase, AChaserTurnsOnlyOnceItsTargetLiesFarEnoughOff) {
   EXPECT_EQ(RvkCar::ChaseAngle(kForward, kRight, kUp), 1);
   EXPECT_EQ(RvkCar::ChaseAngle(kForward, -kRight, kUp), -1);
