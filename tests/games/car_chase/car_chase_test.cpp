@@ -258,6 +258,22 @@ TEST_F(CarChase, SpawnersGoRoundTheirTemplatesAndPlaceThingsFacingTheCar) {
   EXPECT_EQ(made, (std::vector<std::string>{"A", "B", "C", "A"}));
 }
 
+TEST_F(CarChase, OnPointsAThingComesByTheFirstOfTheNearestPointsAndByDefaultCloseToIt) {
+  StartRun();
+  Player().health = Player().healthMax = 1e6f;
+  auto& spawner = Game().Owner().Get<RvkSpawnOnPoints>();
+  Vec3 at = Player().Owner().Position();
+  Object& first = NewObject("First").At(at + kRight * 30.f);
+  Object& second = NewObject("Second").At(at - kRight * 30.f);
+  spawner.spawnPoints = {first, second};
+  RvkSpawnOnPoints::SpawnGroup group;
+  group.spawnObjects = {Template("A")};
+  spawner.spawnGroups = {group};
+  driver->Frame();
+  Vec3 gap = FindObject("A")->Position() - first.Position();
+  EXPECT_LE(glm::length(Vec3(gap.x, 0, gap.z)), 1.01f);
+}
+
 TEST_F(CarChase, TheMusicStaysOnceAndTheSwitchesAreStored) {
   Seed([] {
     prefs::SetReal("MusicVolume", 0);
