@@ -324,11 +324,18 @@ TEST_F(CarChase, AColourCyclerStaysInItsListAndAPlayedSoundFollowsTheTimeScale) 
   EXPECT_EQ(FindTagged("Sound")->Get<AudioSource>().pitch, 0.5f);
 }
 
-TEST_F(CarChase, ALoadAskedForInAPauseStillComes) {
+TEST_F(CarChase, ALoadAskedForInAPauseStillComesAndOnlyALoadDrawsTheCurtain) {
   StartRun();
+  auto& loader = *FindFirst<RvkLoadLevel>();
+  loader.LoadURL();
+  driver->Frame();
+  EXPECT_FALSE(FindObject("Curtain")) << "a link opens without one";
   Game().Pause(true);
-  FindFirst<RvkLoadLevel>()->LoadLevel();
-  EXPECT_TRUE(WaitForScene(kGameScene, 1));
+  loader.loadDelay = 1;
+  loader.LoadLevel();
+  driver->Frame();
+  EXPECT_TRUE(FindObject("Curtain")) << "a load of one second draws it at once";
+  EXPECT_TRUE(WaitForScene(kGameScene, 1.1f));
   EXPECT_EQ(TimeScale(), 1);
 }
 
