@@ -81,6 +81,48 @@ TEST_F(CarChase, ThePlayerSurvivesTakesPickupsAndBuysACarThatTheScoreboardFollow
   EXPECT_EQ(ScoreboardLabel(), fmt::format("SCORE :{}", best));
 }
 
+TEST_F(CarChase, TheGarageHoldsFiveDifferentCarsAndBothSpawnersBringChasersOfThreeKindsAndPickups) {
+  StartIn(kGameScene);
+  const auto& items = Game().shopMenu->items;
+  ASSERT_GE(items.size(), 5u);
+  EXPECT_EQ(items[0].lockState, 1);
+  EXPECT_NE(items[1].lockState, 1);
+  std::set<std::tuple<float, float, float, int>> drives;
+  std::set<const void*> looks;
+  for (const ShopItem& item : items) {
+    const auto& car = item.itemIcon->Get<RvkCar>();
+    drives.insert({car.speed, car.rotateSpeed, car.health, car.damage});
+    looks.insert(item.itemIcon->Child("Base/Chasis").Get<MeshRenderer>().mesh.operator->());
+  }
+  EXPECT_EQ(drives.size(), items.size());
+  EXPECT_EQ(looks.size(), items.size());
+
+  std::set<std::string> chasers;
+  for (const auto& group : Game().Owner().Get<RvkSpawnAroundObject>().spawnGroups)
+    for (const Template& thing : group.spawnObjects)
+      if (thing->TryGet<RvkCar>()) chasers.insert(thing->name);
+  EXPECT_GE(chasers.size(), 3u);
+  std::set<std::string> pickups;
+  for (const auto& group : Game().Owner().Get<RvkSpawnOnPoints>().spawnGroups)
+    for (const Template& thing : group.spawnObjects)
+      if (thing->TryGet<RvkItem>()) pickups.insert(thing->name);
+  EXPECT_FALSE(pickups.empty());
+
+  Drive();
+  std::set<std::string> met;
+  EXPECT_TRUE(driver->WaitUntil(
+      [&] {
+        Player().health = Player().healthMax;
+        for (const std::string& name : chasers)
+          if (FindObject(name)) met.insert(name);
+        for (const std::string& name : pickups)
+          if (FindObject(name)) met.insert(name);
+        return met.size() == chasers.size() + pickups.size();
+      },
+      60))
+      << fmt::format("{}", fmt::join(met, " "));
+}
+
 TEST_F(CarChase, TheScoreIsBankedOnceAtTheEndOfTheDelayOrOnLeaving) {
   Seed([] { prefs::SetInt("Money", 50); });
   StartRun();
