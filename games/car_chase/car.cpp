@@ -138,12 +138,12 @@ void RvkCar::DetectGround() {
   LookAtGround(Owner().Position());
 }
 
-// Even tenths of the delay are dark, odd ones lit.
+// Even tenths of the delay are dark, odd ones lit; a half goes to the even one.
 void RvkCar::Flash() {
   if (hurtDelayCount > 0 && health > 0) hurtDelayCount -= FrameTime();
   auto* renderer = Owner().FirstBelow<MeshRenderer>();
   if (!renderer) return;
-  bool lit = int(std::lround(hurtDelayCount * 10)) % 2 != 0;
+  bool lit = std::lrint(hurtDelayCount * 10) % 2 != 0;
   Color glow = lit ? hurtFlashColor : kBlack;
   if (renderer->material->emission != glow) renderer->OwnMaterial().emission = glow;
 }

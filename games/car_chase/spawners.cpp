@@ -3,12 +3,29 @@
 #include "games/car_chase/game_controller.h"
 
 namespace tapyard::car_chase {
+namespace {
 
-void TimedSpawner::OnStart() {
+// Turns the copy to a random yaw and moves it along its heading from where it stands; answers the yaw.
+float MoveAway(Object& copy, Vec2 spawnGap) {
+  auto yaw = float(RandomInt(0, 360));
+  copy.SetRotation(Euler(0, yaw, 0));
+  copy.Translate(copy.Forward() * RandomReal(spawnGap.x, spawnGap.y));
+  return yaw;
+}
+
+void PutOnGround(Object& copy, LayerMask ground) {
+  if (RayHit hit = Raycast(copy.Position() + kUp * 5.f, -kUp, 100, ground)) copy.SetPosition(hit.point);
+}
+
+}  // namespace
+
+template <class Group>
+void TimedSpawner<Group>::OnStart() {
   if (!*gameController) *gameController = FindFirst<RvkGameController>();
 }
 
-void TimedSpawner::OnFrame() {
+template <class Group>
+void TimedSpawner<Group>::OnFrame() {
   if (!Centre() && !CentreTag().empty())
     if (Object* found = FindTagged(CentreTag())) Centre() = found;
   if (!isSpawning) return;
@@ -25,18 +42,14 @@ void TimedSpawner::OnFrame() {
   }
 }
 
-float TimedSpawner::MoveAway(Object& copy, Vec2 spawnGap) {
-  auto yaw = float(RandomInt(0, 360));
-  copy.SetRotation(Euler(0, yaw, 0));
-  copy.Translate(copy.Forward() * RandomReal(spawnGap.x, spawnGap.y));
-  return yaw;
+template <class Group>
+LayerMask TimedSpawner<Group>::GroundLayers() {
+  Ref<RvkGameController> game = *gameController;
+  return game ? game->groundLayer : kAllLayers;
 }
 
-void TimedSpawner::PutOnGround(Object& copy) {
-  Ref<RvkGameController> game = *gameController;
-  LayerMask ground = game ? game->groundLayer : kAllLayers;
-  if (RayHit hit = Raycast(copy.Position() + kUp * 5.f, -kUp, 100, ground)) copy.SetPosition(hit.point);
-}
+template class TimedSpawner<SpawnGroupOf<10, 20>>;
+template class TimedSpawner<SpawnGroupOf<0, 1>>;
 
 void RvkSpawnAroundObject::Spawn(const std::vector<Template>& spawnArray, int spawnIndex, Vec2 spawnGap) {
   const Template& original = spawnArray.at(size_t(spawnIndex));
@@ -45,7 +58,7 @@ void RvkSpawnAroundObject::Spawn(const std::vector<Template>& spawnArray, int sp
   if (spawnAroundObject) copy.SetPosition(spawnAroundObject->Position());
   float yaw = MoveAway(copy, spawnGap);
   copy.SetRotation(Euler(0, yaw + 180, 0));
-  PutOnGround(copy);
+  PutOnGround(copy, GroundLayers());
 }
 
 Object* RvkSpawnOnPoints::NearestPoint(Vec3 to) const {
@@ -66,7 +79,7 @@ void RvkSpawnOnPoints::Spawn(const std::vector<Template>& spawnArray, int spawnI
   if (base) copy.SetPosition(base->Position());
   float yaw = MoveAway(copy, spawnGap);
   if (spawnNearObject) copy.SetRotation(Euler(0, yaw + 180, 0));
-  PutOnGround(copy);
+  PutOnGround(copy, GroundLayers());
 }
 
 }  // namespace tapyard::car_chase

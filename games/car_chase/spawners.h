@@ -6,17 +6,23 @@ namespace tapyard::car_chase::inline Pursuvan {
 
 class RvkGameController;
 
+// Templates used in order, one every `spawnRate` seconds; the first comes at once. A new object is put at a
+// distance from its base point drawn from `spawnObjectDistance`, whose default each spawner gives.
+template <int kLeast, int kMost>
+struct SpawnGroupOf {
+  std::vector<Template> spawnObjects;
+  float spawnRate = 5, spawnRateCount = 0;
+  int spawnIndex = 0;
+  // The least and the most distance of a new object from its base point.
+  Vec2 spawnObjectDistance{float(kLeast), float(kMost)};
+};
+
 // What both spawners share: groups of templates, each with its own interval, that go round their templates in
 // order while spawning is on. The subclass says where a new object goes.
+template <class Group>
 class TimedSpawner : public Component {
  public:
-  struct SpawnGroup {
-    std::vector<Template> spawnObjects;
-    float spawnRate = 5, spawnRateCount = 0;
-    int spawnIndex = 0;
-    // The least and the most distance of a new object from its base point.
-    Vec2 spawnObjectDistance{10, 20};
-  };
+  using SpawnGroup = Group;
 
   static inline PerRun<Ref<RvkGameController>> gameController;
 
@@ -30,9 +36,8 @@ class TimedSpawner : public Component {
   // The object that new ones are placed by, and the tag by which it is found.
   virtual Ref<Object>& Centre() = 0;
   virtual const std::string& CentreTag() const = 0;
-  // Turns the copy to a random yaw and moves it along its heading from where it stands; answers the yaw.
-  static float MoveAway(Object& copy, Vec2 spawnGap);
-  static void PutOnGround(Object& copy);
+  // The ground layers of the scene's controller.
+  static LayerMask GroundLayers();
 
  private:
   void OnStart() override;
@@ -40,7 +45,7 @@ class TimedSpawner : public Component {
 };
 
 // Puts new objects on a ring around the player's car, facing it.
-class RvkSpawnAroundObject : public TimedSpawner {
+class RvkSpawnAroundObject : public TimedSpawner<SpawnGroupOf<10, 20>> {
  public:
   std::string spawnAroundTag = "Player";
   Ref<Object> spawnAroundObject;
@@ -53,7 +58,7 @@ class RvkSpawnAroundObject : public TimedSpawner {
 };
 
 // Puts new objects by the spawn point nearest to the player's car, or by a random one without the car.
-class RvkSpawnOnPoints : public TimedSpawner {
+class RvkSpawnOnPoints : public TimedSpawner<SpawnGroupOf<0, 1>> {
  public:
   std::string spawnNearTag = "Player";
   Ref<Object> spawnNearObject;

@@ -11,7 +11,7 @@ void RvkLoadLevel::OnStart() {
 void RvkLoadLevel::Request(Execute execute) {
   Start(Delay(execute));
   kit::PlayOn(soundSource, soundLoad);
-  if (!transitionEffect) return;
+  if (!transitionEffect || execute == &RvkLoadLevel::ExecuteLoadURL) return;
   if (execute == &RvkLoadLevel::ExecuteLoadLevel && loadDelay > 1)
     Schedule(loadDelay - 1, Bind(*this, &RvkLoadLevel::ShowTransition));
   else ShowTransition();

@@ -6,7 +6,7 @@
 // The game's own forms of the kit's scene and sound utilities.
 namespace tapyard::car_chase::inline Pursuvan {
 
-// Shows its transition a second before a load, or at once before a restart.
+// Shows its transition a second before a load, or at once before a restart; a link opens without one.
 class RvkLoadLevel : public kit::LevelLoader {
  public:
   RvkLoadLevel() { soundSourceTag = "Sound"; }

@@ -81,6 +81,48 @@ TEST_F(CarChase, ThePlayerSurvivesTakesPickupsAndBuysACarThatTheScoreboardFollow
   EXPECT_EQ(ScoreboardLabel(), fmt::format("SCORE :{}", best));
 }
 
+TEST_F(CarChase, TheGarageHoldsFiveDifferentCarsAndBothSpawnersBringChasersOfThreeKindsAndPickups) {
+  StartIn(kGameScene);
+  const auto& items = Game().shopMenu->items;
+  ASSERT_GE(items.size(), 5u);
+  EXPECT_EQ(items[0].lockState, 1);
+  EXPECT_NE(items[1].lockState, 1);
+  std::set<std::tuple<float, float, float, int>> drives;
+  std::set<const void*> looks;
+  for (const ShopItem& item : items) {
+    const auto& car = item.itemIcon->Get<RvkCar>();
+    drives.insert({car.speed, car.rotateSpeed, car.health, car.damage});
+    looks.insert(item.itemIcon->Child("Base/Chasis").Get<MeshRenderer>().mesh.operator->());
+  }
+  EXPECT_EQ(drives.size(), items.size());
+  EXPECT_EQ(looks.size(), items.size());
+
+  std::set<std::string> chasers;
+  for (const auto& group : Game().Owner().Get<RvkSpawnAroundObject>().spawnGroups)
+    for (const Template& thing : group.spawnObjects)
+      if (thing->TryGet<RvkCar>()) chasers.insert(thing->name);
+  EXPECT_GE(chasers.size(), 3u);
+  std::set<std::string> pickups;
+  for (const auto& group : Game().Owner().Get<RvkSpawnOnPoints>().spawnGroups)
+    for (const Template& thing : group.spawnObjects)
+      if (thing->TryGet<RvkItem>()) pickups.insert(thing->name);
+  EXPECT_FALSE(pickups.empty());
+
+  Drive();
+  std::set<std::string> met;
+  EXPECT_TRUE(driver->WaitUntil(
+      [&] {
+        Player().health = Player().healthMax;
+        for (const std::string& name : chasers)
+          if (FindObject(name)) met.insert(name);
+        for (const std::string& name : pickups)
+          if (FindObject(name)) met.insert(name);
+        return met.size() == chasers.size() + pickups.size();
+      },
+      60))
+      << fmt::format("{}", fmt::join(met, " "));
+}
+
 TEST_F(CarChase, TheScoreIsBankedOnceAtTheEndOfTheDelayOrOnLeaving) {
   Seed([] { prefs::SetInt("Money", 50); });
   StartRun();
@@ -144,6 +186,21 @@ TEST_F(CarChase, CarsInContactHurtEachOtherOnceInEachDelayAndAChaserSpinsOut) {
   EXPECT_TRUE(car) << "a chaser spins before it goes";
   driver->Wait(1);
   EXPECT_FALSE(car);
+}
+
+// The delay is held while the car has no health, so each case shows one step of the flash.
+TEST_F(CarChase, AHurtCarFlashesInTenthsOfASecondAndAHalfGoesToTheDarkStep) {
+  StartRun();
+  RvkCar& car = PlaceCar({40, 0, -40}, 0);
+  car.speed = 0;
+  driver->Frame();
+  car.health = 0;
+  for (auto [left, lit] : {std::pair(0.25f, false), {0.3f, true}, {0.75f, false}, {0.14f, true}}) {
+    car.hurtDelayCount = left;
+    driver->Frame();
+    EXPECT_EQ(car.Owner().FirstBelow<MeshRenderer>()->material->emission, lit ? car.hurtFlashColor : kBlack)
+        << left;
+  }
 }
 
 TEST_F(CarChase, AChaserTurnsOnlyOnceItsTargetLiesFarEnoughOff) {
@@ -243,6 +300,22 @@ TEST_F(CarChase, SpawnersGoRoundTheirTemplatesAndPlaceThingsFacingTheCar) {
   EXPECT_EQ(made, (std::vector<std::string>{"A", "B", "C", "A"}));
 }
 
+TEST_F(CarChase, OnPointsAThingComesByTheFirstOfTheNearestPointsAndByDefaultCloseToIt) {
+  StartRun();
+  Player().health = Player().healthMax = 1e6f;
+  auto& spawner = Game().Owner().Get<RvkSpawnOnPoints>();
+  Vec3 at = Player().Owner().Position();
+  Object& first = NewObject("First").At(at + kRight * 30.f);
+  Object& second = NewObject("Second").At(at - kRight * 30.f);
+  spawner.spawnPoints = {first, second};
+  RvkSpawnOnPoints::SpawnGroup group;
+  group.spawnObjects = {Template("A")};
+  spawner.spawnGroups = {group};
+  driver->Frame();
+  Vec3 gap = FindObject("A")->Position() - first.Position();
+  EXPECT_LE(glm::length(Vec3(gap.x, 0, gap.z)), 1.01f);
+}
+
 TEST_F(CarChase, TheMusicStaysOnceAndTheSwitchesAreStored) {
   Seed([] {
     prefs::SetReal("MusicVolume", 0);
@@ -293,11 +366,18 @@ TEST_F(CarChase, AColourCyclerStaysInItsListAndAPlayedSoundFollowsTheTimeScale) 
   EXPECT_EQ(FindTagged("Sound")->Get<AudioSource>().pitch, 0.5f);
 }
 
-TEST_F(CarChase, ALoadAskedForInAPauseStillComes) {
+TEST_F(CarChase, ALoadAskedForInAPauseStillComesAndOnlyALoadDrawsTheCurtain) {
   StartRun();
+  auto& loader = *FindFirst<RvkLoadLevel>();
+  loader.LoadURL();
+  driver->Frame();
+  EXPECT_FALSE(FindObject("Curtain")) << "a link opens without one";
   Game().Pause(true);
-  FindFirst<RvkLoadLevel>()->LoadLevel();
-  EXPECT_TRUE(WaitForScene(kGameScene, 1));
+  loader.loadDelay = 1;
+  loader.LoadLevel();
+  driver->Frame();
+  EXPECT_TRUE(FindObject("Curtain")) << "a load of one second draws it at once";
+  EXPECT_TRUE(WaitForScene(kGameScene, 1.1f));
   EXPECT_EQ(TimeScale(), 1);
 }
 
