@@ -13,7 +13,7 @@ constexpr int kColumns = 7, kGap = 8;
 // How long each game is played before its picture is taken.
 float SecondsOfPlay(const std::string& game) {
   static const std::map<std::string, float> kSeconds{
-      {"knife", 24}, {"lattice", 20}, {"tree_shooter", 8}, {"car_chase", 24}};
+      {"knife", 24}, {"lattice", 15}, {"tree_shooter", 8}, {"car_chase", 24}, {"basket", 16}};
   return kSeconds.contains(game) ? kSeconds.at(game) : 12;
 }
 
