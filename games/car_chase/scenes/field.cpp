@@ -77,7 +77,7 @@ void AddField(Object& scene, RvkGameController& game) {
 
 void AddShowroom(Object& scene, RvkShop& shop) {
   Object& room = scene.AddChild("Showroom").OnLayer(kShowLayer).At(kShowroom);
-  Camera& camera = room.AddChild("ShopCamera").At(0, 3.2f, -8.2f).Add<Camera>();
+  Camera& camera = room.AddChild("ShopCamera").At(0, 3.4f, -9.6f).Add<Camera>();
   camera.Owner().LookAt(kShowroom + Vec3(0, -0.55f, 0));
   camera.fieldOfView = 40;
   camera.skyTop = Hex(0x2a2470);

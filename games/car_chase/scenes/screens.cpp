@@ -11,7 +11,7 @@
 namespace tapyard::car_chase {
 namespace {
 
-constexpr Color kPlate = Hex(0x15143a, 0.78f);
+constexpr Color kPlate = Hex(0x15143a, 0.93f);
 
 // Keeps its camera on while the play screen is.
 class ShownWithCanvas : public Component {
