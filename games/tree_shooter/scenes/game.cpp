@@ -11,6 +11,7 @@ using Hud = Klv_InGameUi;
 constexpr int kMostTrees = 5;
 constexpr Color kGlass = Hex(0x15143a, 0.5f);
 constexpr float kMarkerSize = 62;
+constexpr Color kHaze = Hex(0x6f84c6);
 
 // A disc for each tree of the level; its first child is the mark that it is done.
 Object& AddStepMarker(Object& row, int tree) {
@@ -19,6 +20,8 @@ Object& AddStepMarker(Object& row, int tree) {
   Object& done = AddBox(marker, "Done", {}, Vec2(kMarkerSize), kGo, kMarkerSize / 2).Owner().Off();
   AddLabel(done, "Check", kit::icon::kCheck, {}, {.size = 40, .color = kInk, .width = 50});
   done.Add<Animation>(kit::PopIn());
+  // A pale rim keeps the discs apart from the hazy land behind them.
+  AddBox(marker, "Rim", {}, Vec2(kMarkerSize), WithAlpha(kPaper, 0.75f), kMarkerSize / 2).frame = 4;
   return marker;
 }
 
@@ -70,6 +73,8 @@ void BuildGame(Object& scene) {
   AddServices(scene);
   Camera& camera = AddCameraHolder(scene);
   AddSkyScenery(scene, camera);
+  // The play looks down on the land, so only the sky's deep top shows above it: far land fades to a blue haze.
+  Atmosphere::Get().fogColor = kHaze;
   LevelTemplates levels = MakeLevels(scene);
   Object& canvas = AddCanvas(scene, "Canvas", kit::kPlayOrder);
   auto& hud = canvas.Add<Hud>();
