@@ -39,9 +39,9 @@ void AddPlayScreen(Object& canvas, Hud& hud) {
 
 kit::Panel AddEndPanel(Object& parent, std::string name, std::string title, const char* picture,
                        std::string words) {
-  kit::Panel panel = kit::AddPanel(parent, std::move(name), std::move(title), 700);
-  AddPicture(panel.card, "Picture", picture, {0, 110}, {300, 240}).Owner().Add<Animation>(kit::PopIn(0.5f));
-  kit::AddParagraph(panel.card, std::move(words), -50, 1);
+  kit::Panel panel = kit::AddPanel(parent, std::move(name), std::move(title), 760);
+  AddPicture(panel.card, "Picture", picture, {0, 130}, {300, 240}).Owner().Add<Animation>(kit::PopIn(0.5f));
+  kit::AddParagraph(panel.card, std::move(words), -40, 1);
   return panel;
 }
 
