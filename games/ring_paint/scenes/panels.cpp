@@ -24,9 +24,9 @@ void AddHeader(Object& play, Screens& screens) {
 }
 
 void AddBallColumn(Object& play, Screens& screens) {
-  Object& column = AddWidget(play, "PaintedBalls", {-304, -150}, {52, 0});
+  Object& column = AddWidget(play, "PaintedBalls", {-296, -150}, {60, 0});
   column.Get<Rect>().pivot.y = 0;
-  column.Add<Layout>(1, Vec2(40, 40), Vec2(0, 14));
+  column.Add<Layout>(1, Vec2(50, 50), Vec2(0, 14));
   screens.paintedBallUI = column;
 }
 
