@@ -11,7 +11,6 @@ using Hud = Klv_InGameUi;
 constexpr int kMostTrees = 5;
 constexpr Color kGlass = Hex(0x15143a, 0.5f);
 constexpr float kMarkerSize = 62;
-constexpr Color kHaze = Hex(0x6f84c6);
 
 // A disc for each tree of the level; its first child is the mark that it is done.
 Object& AddStepMarker(Object& row, int tree) {
@@ -73,8 +72,6 @@ void BuildGame(Object& scene) {
   AddServices(scene);
   Camera& camera = AddCameraHolder(scene);
   AddSkyScenery(scene, camera);
-  // The play looks down on the land, so only the sky's deep top shows above it: far land fades to a blue haze.
-  Atmosphere::Get().fogColor = kHaze;
   LevelTemplates levels = MakeLevels(scene);
   Object& canvas = AddCanvas(scene, "Canvas", kit::kPlayOrder);
   auto& hud = canvas.Add<Hud>();

@@ -167,7 +167,8 @@ void AddSkyScenery(Object& scene, const Camera& camera) {
   kit::AddMotes(scenery);
   Atmosphere& air = Atmosphere::Get();
   air.fog = true;
-  air.fogColor = Lerp(kSky.bottom, kSky.top, 0.5f);
+  // The cameras look down on the land, so only the sky's deep top shows above it: far land fades to a blue haze.
+  air.fogColor = Hex(0x6f84c6);
   air.fogStart = 35;
   air.fogEnd = 120;
   air.skyLight = Hex(0xb4bddc);
