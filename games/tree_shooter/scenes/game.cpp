@@ -47,13 +47,16 @@ kit::Panel AddEndPanel(Object& parent, std::string name, std::string title, cons
 void AddMenuButton(const kit::Panel& panel, Hud& hud) {
   AddButton(panel.card, "Menu", kit::WithIcon(kit::icon::kApps, "Menu"), {0, panel.leftButton.y}, kit::kHalfButton,
             kMist)
+      .Sounding(ClickSound())
       .Calls(hud, &Hud::Home);
 }
 
 void AddPanels(Object& canvas, Hud& hud) {
   kit::Panel won =
       AddEndPanel(canvas, "LevelComplete", "Level complete!", "tree_shooter/won.svg", "Every tree has grown.");
-  AddButton(won.card, "NextLevel", "Next level", won.mainButton, kit::kWideButton).Calls(hud, &Hud::Restart);
+  AddButton(won.card, "NextLevel", "Next level", won.mainButton, kit::kWideButton)
+      .Sounding(ClickSound())
+      .Calls(hud, &Hud::Restart);
   AddMenuButton(won, hud);
   hud.LevelComplete = won.root;
 
@@ -61,6 +64,7 @@ void AddPanels(Object& canvas, Hud& hud) {
       AddEndPanel(canvas, "Levelfail", "Level failed", "tree_shooter/failed.svg", "A cube hit a bar.");
   AddButton(failed.card, "Restart", kit::WithIcon(kit::icon::kReplay, "Try again"), failed.mainButton,
             kit::kWideButton)
+      .Sounding(ClickSound())
       .Calls(hud, &Hud::Restart);
   AddMenuButton(failed, hud);
   hud.Levelfail = failed.root;
