@@ -37,7 +37,7 @@ void AddGround(Object& scene, RvkGameController& game) {
 void AddCameraRig(Object& scene, RvkGameController& game) {
   Object& holder = scene.AddChild("CameraHolder");
   Object& shaker = holder.AddChild("Shaker");
-  Camera& camera = kit::AddDeepCamera(shaker, kSky, {0, 13.5f, -8.5f}, {0, 0, -0.6f}, 60);
+  Camera& camera = kit::AddDeepCamera(shaker, kSky, {0, 14, -9.3f}, {0, 0, -2.2f}, 60);
   camera.farClip = 80;
   camera.layers = kAllLayers & ~LayerBit(kMapLayer) & ~LayerBit(kShowLayer);
   // A hit also washes the screen red for a moment.
@@ -77,7 +77,7 @@ void AddField(Object& scene, RvkGameController& game) {
 
 void AddShowroom(Object& scene, RvkShop& shop) {
   Object& room = scene.AddChild("Showroom").OnLayer(kShowLayer).At(kShowroom);
-  Camera& camera = room.AddChild("ShopCamera").At(0, 3.2f, -8.2f).Add<Camera>();
+  Camera& camera = room.AddChild("ShopCamera").At(0, 3.4f, -9.6f).Add<Camera>();
   camera.Owner().LookAt(kShowroom + Vec3(0, -0.55f, 0));
   camera.fieldOfView = 40;
   camera.skyTop = Hex(0x2a2470);

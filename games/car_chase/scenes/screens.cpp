@@ -11,7 +11,7 @@
 namespace tapyard::car_chase {
 namespace {
 
-constexpr Color kPlate = Hex(0x15143a, 0.78f);
+constexpr Color kPlate = Hex(0x15143a, 0.93f);
 
 // Keeps its camera on while the play screen is.
 class ShownWithCanvas : public Component {
@@ -125,8 +125,9 @@ void AddGameOverPanel(Object& scene, RvkGameController& game) {
 
 Object& MakeReadyGo(Object& scene) {
   Object& canvas = AddCanvas(scene, "ReadyGo");
-  AddLabel(canvas, "Ready", "READY", {0, 200}, {.size = 96}).outline = kInk;
-  AddLabel(canvas, "Go", "GO!", {0, 200}, {.size = 124, .color = kGold}).outline = kInk;
+  // Below the car, which the camera keeps in the upper half.
+  AddLabel(canvas, "Ready", "READY", {0, 10}, {.size = 96}).outline = kInk;
+  AddLabel(canvas, "Go", "GO!", {0, 10}, {.size = 124, .color = kGold}).outline = kInk;
   canvas.Add<Animation>(
       Clip{"ReadyGo",
            {{"Ready", Property::Scale, {{0, 0.f}, {0.2f, 1.f}, {0.75f, 1.f}, {0.85f, 0.f}}, ease::OutCubic},

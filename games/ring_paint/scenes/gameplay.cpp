@@ -42,20 +42,20 @@ Object& MakeFading(Object& scene, std::string name, float inner, float outer, Co
 }
 
 Object& MakeBurst(Object& scene) {
-  Emission drops = kit::Chips({kWhite, kWhite, Hex(0xe8e8ff)}, 1.3f);
+  Emission drops = kit::Chips({kWhite, kWhite, Hex(0xe8e8ff)}, 1.7f);
   drops.picture = SpotPicture(Spot::Disc);
-  drops.burst = 18;
+  drops.burst = 26;
   drops.direction = -kForward;
   drops.spread = 80;
   Object& burst = scene.AddChild("Burst");
   burst.Add<Particles>(drops);
-  burst.AddChild("Ring").Add<Particles>(kit::Shockwave(WithAlpha(kWhite, 0.7f), 0.35f));
+  burst.AddChild("Ring").Add<Particles>(kit::Shockwave(WithAlpha(kWhite, 0.8f), 0.6f));
   return burst;
 }
 
 Object& MakeBallIcon(Object& scene) {
-  Image& icon = AddBox(scene, "BallIcon", {}, {40, 40}, kWhite, 20);
-  AddBox(icon.Owner(), "Shine", {-7, 7}, {12, 12}, WithAlpha(kWhite, 0.6f), 6);
+  Image& icon = AddBox(scene, "BallIcon", {}, {50, 50}, kWhite, 25);
+  AddBox(icon.Owner(), "Shine", {-9, 9}, {15, 15}, WithAlpha(kWhite, 0.6f), 7.5f);
   return icon.Owner();
 }
 

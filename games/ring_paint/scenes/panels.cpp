@@ -24,9 +24,9 @@ void AddHeader(Object& play, Screens& screens) {
 }
 
 void AddBallColumn(Object& play, Screens& screens) {
-  Object& column = AddWidget(play, "PaintedBalls", {-304, -150}, {52, 0});
+  Object& column = AddWidget(play, "PaintedBalls", {-296, -150}, {60, 0});
   column.Get<Rect>().pivot.y = 0;
-  column.Add<Layout>(1, Vec2(40, 40), Vec2(0, 14));
+  column.Add<Layout>(1, Vec2(50, 50), Vec2(0, 14));
   screens.paintedBallUI = column;
 }
 
@@ -48,13 +48,15 @@ void AddPausePanel(Object& scene, Screens& screens) {
 
 void AddTitleBlock(Object& end, Screens& screens) {
   Object& title = *(screens.titleBlock = AddWidget(end, "TitleBlock"));
-  kit::AddTitle(title, "GameName", "Qorla", 450);
-  Image& badge = AddBox(title, "Badge", {0, 130}, {450, 450}, Hex(0x1a2357, 0.92f), 225);
+  kit::AddTitle(title, "GameName", "Qorla", 468);
+  // The badge stands over the pole behind it, knob and all.
+  constexpr Vec2 kBadgeAt{0, 162};
+  Image& badge = AddBox(title, "Badge", kBadgeAt, {450, 450}, Hex(0x1a2357, 0.92f), 225);
   badge.bottomTint = Hex(0x9aa6d0);
   AddBox(badge.Owner(), "Rim", {}, {450, 450}, WithAlpha(kWhite, 0.16f), 225).frame = 8;
-  AddPicture(title, "Emblem", "ring_paint/emblem.svg", {0, 130}, {420, 420})
+  AddPicture(title, "Emblem", "ring_paint/emblem.svg", kBadgeAt, {420, 420})
       .Owner()
-      .Add<Animation>(kit::Bob({0, 130, 0}, kUp * 12.f, 2.4f));
+      .Add<Animation>(kit::Bob(Vec3(kBadgeAt, 0), kUp * 12.f, 2.4f));
   kit::AddHint(title, "Tap to shoot. Miss the painted pieces!", -190);
   kit::AddPlayButton(screens);
 }

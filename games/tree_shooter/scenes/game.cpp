@@ -19,6 +19,8 @@ Object& AddStepMarker(Object& row, int tree) {
   Object& done = AddBox(marker, "Done", {}, Vec2(kMarkerSize), kGo, kMarkerSize / 2).Owner().Off();
   AddLabel(done, "Check", kit::icon::kCheck, {}, {.size = 40, .color = kInk, .width = 50});
   done.Add<Animation>(kit::PopIn());
+  // A pale rim keeps the discs apart from the hazy land behind them.
+  AddBox(marker, "Rim", {}, Vec2(kMarkerSize), WithAlpha(kPaper, 0.75f), kMarkerSize / 2).frame = 4;
   return marker;
 }
 
@@ -36,22 +38,25 @@ void AddPlayScreen(Object& canvas, Hud& hud) {
 
 kit::Panel AddEndPanel(Object& parent, std::string name, std::string title, const char* picture,
                        std::string words) {
-  kit::Panel panel = kit::AddPanel(parent, std::move(name), std::move(title), 700);
-  AddPicture(panel.card, "Picture", picture, {0, 110}, {300, 240}).Owner().Add<Animation>(kit::PopIn(0.5f));
-  kit::AddParagraph(panel.card, std::move(words), -50, 1);
+  kit::Panel panel = kit::AddPanel(parent, std::move(name), std::move(title), 760);
+  AddPicture(panel.card, "Picture", picture, {0, 130}, {300, 240}).Owner().Add<Animation>(kit::PopIn(0.5f));
+  kit::AddParagraph(panel.card, std::move(words), -40, 1);
   return panel;
 }
 
 void AddMenuButton(const kit::Panel& panel, Hud& hud) {
   AddButton(panel.card, "Menu", kit::WithIcon(kit::icon::kApps, "Menu"), {0, panel.leftButton.y}, kit::kHalfButton,
             kMist)
+      .Sounding(ClickSound())
       .Calls(hud, &Hud::Home);
 }
 
 void AddPanels(Object& canvas, Hud& hud) {
   kit::Panel won =
       AddEndPanel(canvas, "LevelComplete", "Level complete!", "tree_shooter/won.svg", "Every tree has grown.");
-  AddButton(won.card, "NextLevel", "Next level", won.mainButton, kit::kWideButton).Calls(hud, &Hud::Restart);
+  AddButton(won.card, "NextLevel", "Next level", won.mainButton, kit::kWideButton)
+      .Sounding(ClickSound())
+      .Calls(hud, &Hud::Restart);
   AddMenuButton(won, hud);
   hud.LevelComplete = won.root;
 
@@ -59,6 +64,7 @@ void AddPanels(Object& canvas, Hud& hud) {
       AddEndPanel(canvas, "Levelfail", "Level failed", "tree_shooter/failed.svg", "A cube hit a bar.");
   AddButton(failed.card, "Restart", kit::WithIcon(kit::icon::kReplay, "Try again"), failed.mainButton,
             kit::kWideButton)
+      .Sounding(ClickSound())
       .Calls(hud, &Hud::Restart);
   AddMenuButton(failed, hud);
   hud.Levelfail = failed.root;

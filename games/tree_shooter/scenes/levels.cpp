@@ -1,5 +1,6 @@
 #include "games/tree_shooter/scenes/scenes.h"
 #include "games/tree_shooter/trees.h"
+#include "kit/motion.h"
 
 namespace tapyard::tree_shooter {
 namespace {
@@ -161,13 +162,27 @@ void AddLandscape(Object& parent, const std::vector<Vec3>& places, int seed, boo
       SharedMesh(name, [places, seed, shooters] { return LandMesh(places, seed, shooters); }));
 }
 
+// Soft clouds, low enough that the land hides them in play; they fill the sky while the camera sweeps on.
+void AddClouds(Object& scenery) {
+  constexpr std::array<Vec3, 5> kClouds{
+      {{-220, 440, 300}, {200, 360, 240}, {-60, 250, 340}, {250, 170, 200}, {-250, 120, 260}}};
+  for (Vec3 cloud : kClouds) {
+    Vec2 at(cloud.x, cloud.y);
+    Image& picture = AddPicture(scenery, "Cloud", "tree_shooter/cloud.svg", at, Vec2(cloud.z, cloud.z / 2));
+    picture.color = WithAlpha(kWhite, 0.4f);
+    picture.Owner().Add<Animation>(kit::Bob({at, 0}, kRight * (at.x > 0 ? -30.f : 30.f), cloud.z / 16));
+  }
+}
+
 void AddSkyScenery(Object& scene, const Camera& camera) {
   Object& scenery = kit::AddSceneryCanvas(scene, camera);
+  AddClouds(scenery);
   kit::AddHills(scenery, 40, Hex(0x6f6aa8, 0.55f), 5);
   kit::AddMotes(scenery);
   Atmosphere& air = Atmosphere::Get();
   air.fog = true;
-  air.fogColor = Lerp(kSky.bottom, kSky.top, 0.5f);
+  // The cameras look down on the land, so only the sky's deep top shows above it: far land fades to a blue haze.
+  air.fogColor = Hex(0x6f84c6);
   air.fogStart = 35;
   air.fogEnd = 120;
   air.skyLight = Hex(0xb4bddc);

@@ -47,6 +47,7 @@ void AddMenuScreen(Object& scene, Klv_MainMenu& menu) {
            {.size = 44, .width = 440, .shadow = true});
   kit::AddHint(canvas, "Hold to fire. Don't hit the bars!", -250);
   AddButton(canvas, "Play", kit::WithIcon(kit::icon::kPlay, "Play"), {0, -380}, {400, 124})
+      .Sounding(ClickSound())
       .Calls(menu, &Klv_MainMenu::PlayButton)
       .Owner()
       .Add<Animation>(kit::Pulse(1.04f, 1.4f));
