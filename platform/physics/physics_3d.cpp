@@ -126,6 +126,8 @@ class World3D {
     dispatcher_.setDispatcherFlags(dispatcher_.getDispatcherFlags() |
                                    btCollisionDispatcher::CD_STATIC_STATIC_REPORTED);
     world_.setGravity({0, 0, 0});
+    // Pairs are looked for once a step over the whole tree, not for each collider as it moves.
+    broadphase_.m_deferedcollide = true;
   }
 
   void Notify(Collider3D& collider, bool reshaped) {
