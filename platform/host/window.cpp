@@ -89,6 +89,7 @@ class Window : public Display {
     gl_.GetGraphics().Draw(Letterboxed(size));
     gl_.GetGraphics().Present(size);
     SDL_GL_SwapWindow(gl_.Handle());
+    gl_.GetGraphics().WarmUp();
     if (IsScreenSleepAllowed() != bool(SDL_IsScreenSaverEnabled()))
       IsScreenSleepAllowed() ? SDL_EnableScreenSaver() : SDL_DisableScreenSaver();
   }

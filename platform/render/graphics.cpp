@@ -68,9 +68,7 @@ class Graphics::Backend {
   }
 
   // Flat things smooth their own edges, so only cameras that see meshes pay for anti-aliasing.
-  // The shaders are warmed up at the second picture, so that the first comes as soon as it can.
   void Draw(glm::ivec2 size) {
-    if (pictures_++ == 1) WarmUp();
     if (!picture || picture->size != size) Resize(size);
     std::vector<Pass> passes = ListDrawing(Vec2(size));
     RasteriseAhead(passes);
@@ -95,12 +93,10 @@ class Graphics::Backend {
     glClear(what);
   }
 
-  std::optional<Target> picture;
-
- private:
   // A driver finishes its shaders only when they first draw. This does that for a deep scene, in the states that
   // DrawPass uses, so that the first such scene does not stall.
   void WarmUp() {
+    if (std::exchange(warm_, true)) return;
     Target scrap({4, 4}, kSamples), resolved({4, 4}, 0);
     scrap.Bind();
     Viewport({{0, 0}, {4, 4}});
@@ -110,6 +106,9 @@ class Graphics::Backend {
     scrap.CopyTo(resolved.id);
   }
 
+  std::optional<Target> picture;
+
+ private:
   void WarmUpWith(const Picture& blank) {
     SharedMesh box(Box(Vec3(1)));
     auto drawBoxes = [&] {
@@ -305,7 +304,7 @@ class Graphics::Backend {
   std::optional<Texture> atlas_;
   size_t fontVersion_ = 0;
   float fineness_ = 1;
-  int pictures_ = 0;
+  bool warm_ = false;
   std::unordered_map<const PictureData*, Bitmap> rasterised_;
 };
 
@@ -314,6 +313,7 @@ Graphics::~Graphics() = default;
 
 void Graphics::Draw(glm::ivec2 size) { backend_->Draw(size); }
 void Graphics::Finish() { glFinish(); }
+void Graphics::WarmUp() { backend_->WarmUp(); }
 
 void Graphics::Present(glm::ivec2 windowSize) {
   glBindFramebuffer(GL_FRAMEBUFFER, 0);

@@ -17,6 +17,8 @@ class Graphics {
   void Present(glm::ivec2 windowSize);
   // Waits until the last picture is complete.
   void Finish();
+  // Readies the driver for deep scenes, which takes a while once: best done after the first picture.
+  void WarmUp();
   Bitmap Read();
 
  private:

@@ -190,6 +190,7 @@ void Driver::Play(float seconds) {
 
 Timings Driver::Measure(const std::function<void()>& run) {
   Shot();  // The first picture also starts the graphics driver.
+  Unseen().WarmUp();
   timings_.emplace();
   run();
   return *std::exchange(timings_, {});
