@@ -13,3 +13,10 @@ endforeach()
 add_custom_target(icons ALL DEPENDS ${icons})
 install(FILES assets/icon.svg DESTINATION share/icons/hicolor/scalable/apps RENAME tapyard.svg)
 
+# The entry names the program by its full path, for the menu's search path may not hold the prefix's bin/.
+install(CODE "
+  set(PROGRAM \"\${CMAKE_INSTALL_PREFIX}/bin/tapyard\")
+  configure_file(\"${PROJECT_SOURCE_DIR}/desktop/tapyard.desktop.in\" \"${PROJECT_BINARY_DIR}/desktop/tapyard.desktop\" @ONLY)")
+install(FILES ${PROJECT_BINARY_DIR}/desktop/tapyard.desktop DESTINATION share/applications)
+install(FILES desktop/tapyard.metainfo.xml DESTINATION share/metainfo)
+install(FILES desktop/tapyard.6 DESTINATION share/man/man6)

@@ -15,7 +15,7 @@ std::string DrawIcon(int argc, char** argv) {
   int size = std::atoi(argv[2]);
   if (size < 1 || size > 1024) return fmt::format("{} is not a size from 1 to 1024", argv[2]);
   Bitmap icon = Rasterise(*drawing, size, size);
-  if (icon.width != size || icon.height != size) return fmt::format("{} is not a square drawing", argv[1]);
+  if (icon.width != size || icon.height != size) return fmt::format("{} does not draw as a square", argv[1]);
   std::string failure = TryReplaceFile(argv[3], EncodePng(icon));
   return failure.empty() ? "" : fmt::format("{}: {}", argv[3], failure);
 }
