@@ -204,6 +204,19 @@ TEST_F(Runner, OnlyAWatchedAdvertGivesASecondWind) {
   EXPECT_EQ(Controller().currentLife, 1);
 }
 
+// Each start draws anew whether an advert object would show its interstitial.
+TEST_F(Runner, NoInterstitialCoversTheGameOverScreen) {
+  UseAllAdverts();
+  for (launch.seed = 1; launch.seed <= 6; ++launch.seed) {
+    StartIn("main");
+    StartRunning();
+    Die();
+    Click("EndRun");
+    driver->Wait(0.4f);
+    EXPECT_FALSE(driver->CloseSheet()) << "seed " << launch.seed;
+  }
+}
+
 TEST_F(Runner, RestartsLeaveNothingBehind) {
   StartIn("main");
   std::vector<int> counts;
