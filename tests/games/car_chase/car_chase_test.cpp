@@ -165,12 +165,11 @@ TEST_F(CarChase, TheScoreIsBankedOnceAtTheEndOfTheDelayOrOnLeaving) {
   EXPECT_NEAR(Money(), before + score, 1) << "quitting in the delay keeps the run's money too";
 }
 
-TEST_F(CarChase, CarsInContactHurtEachOtherOnceInEachDelayAndAChaserSpinsOut) {
+TEST_F(CarChase, CarsHurtEachOtherFromTheFirstStepOfATouchOnceInEachDelayAndAChaserSpinsOut) {
   StartRun();
   RvkCar& one = PlaceCar({40, 0, 40}, 0);
   RvkCar& other = PlaceCar({40, 0, 40.5f}, 180);
   one.speed = other.speed = 0;
-  driver->Frame();
   driver->Frame();
   float start = PlayerCars()[0].health;
   EXPECT_EQ(one.health, start - 1);
@@ -246,7 +245,7 @@ TEST_F(CarChase, APickupIsForThePlayerAndAnObstacleHurtsEveryStep) {
   driver->Frame();
   driver->Frame();
   driver->Frame();
-  EXPECT_LT(victim.health, health - 0.08f * 2 + 0.001f);
+  EXPECT_LT(victim.health, health - 0.08f * 3 + 0.001f);
   EXPECT_TRUE(barrier.IsOn());
 }
 
