@@ -380,6 +380,23 @@ TEST_F(CarChase, ALoadAskedForInAPauseStillComesAndOnlyALoadDrawsTheCurtain) {
   EXPECT_EQ(TimeScale(), 1);
 }
 
+// Both are scheduled calls, which go on while their objects are off.
+TEST_F(CarChase, TheHintGoesAndALoadComesThoughTheirObjectsWereOff) {
+  StartRun();
+  driver->Wait(1);
+  Click("ButtonPause");
+  Click("Resume");
+  EXPECT_TRUE(driver->Shows("Slide the wheel to steer"));
+  driver->Wait(4.5f);
+  EXPECT_FALSE(driver->Shows("Slide the wheel to steer"));
+
+  auto& loader = *FindFirst<RvkLoadLevel>();
+  loader.levelName = "TopMenu";
+  loader.LoadLevel();
+  loader.Owner().SetActive(false);
+  EXPECT_TRUE(WaitForScene("TopMenu", 1.1f));
+}
+
 TEST_F(CarChase, StrangeStoredValuesDoNotStopPlay) {
   for (int value : {-7, std::numeric_limits<int>::max()}) {
     Seed([value] {
