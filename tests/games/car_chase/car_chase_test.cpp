@@ -249,6 +249,26 @@ TEST_F(CarChase, APickupIsForThePlayerAndAnObstacleHurtsEveryStep) {
   EXPECT_TRUE(barrier.IsOn());
 }
 
+TEST_F(CarChase, AMessageReachesEveryReceiverOfTheController) {
+  StartIn(kGameScene);
+  Game().Owner().Send({"StartGame"});
+  ASSERT_TRUE(driver->WaitUntil(IsRunning));
+  Game().Owner().Send({"Pause", 0.f});
+  EXPECT_TRUE(Game().isPaused && !Game().pauseCanvas->IsOn());
+  Game().Owner().Send({"Unpause"});
+  EXPECT_FALSE(Game().isPaused);
+  Game().Owner().Send({"Pause", 1.f});
+  EXPECT_TRUE(Game().pauseCanvas->IsOn());
+  EXPECT_EQ(TimeScale(), 0);
+  for (const char* leave : {"Restart", "MainMenu"}) {
+    Ref<RvkGameController> before = Game();
+    Game().Owner().Send({leave});
+    driver->Frame();
+    EXPECT_FALSE(before) << leave;
+    EXPECT_EQ(TimeScale(), 1) << leave;
+  }
+}
+
 TEST_F(CarChase, TheShopWrapsBuysAndRemembersTheChosenCar) {
   Seed([] {
     prefs::SetInt("Money", 1500);
