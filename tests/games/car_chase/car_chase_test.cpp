@@ -286,6 +286,9 @@ TEST_F(CarChase, TheShopWrapsBuysAndRemembersTheChosenCar) {
   EXPECT_EQ(prefs::GetInt("CurrentCar"), 0) << "a locked car is not chosen";
   Click("SelectItem");
   EXPECT_EQ(Money(), 600);
+  Object* burst = FindObject("UnlockEffect");
+  ASSERT_TRUE(burst);
+  EXPECT_TRUE(shop.shopCamera->Get<Camera>().layers & LayerBit(burst->Layer())) << "the garage's camera shows it";
   EXPECT_EQ(prefs::GetInt("RvkBolt"), 1);
   EXPECT_EQ(prefs::GetInt("CurrentCar"), 1);
   EXPECT_TRUE(driver->Shows("GO!") && driver->Shows("600$"));
