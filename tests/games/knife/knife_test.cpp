@@ -107,6 +107,17 @@ TEST_F(Knife, ThePlayerBeatsTwoBossesAndTheProgressIsKept) {
   EXPECT_TRUE(driver->Shows("State: 6"));
 }
 
+TEST_F(Knife, TheWalletShowsAtTheTitleAndInPlayButNotAfterABossFight) {
+  auto wallet = [] { return SpndUIManager::Instance()->coinUI->IsOn(); };
+  StartAndEnter();
+  EXPECT_TRUE(wallet()) << "the title";
+  ASSERT_TRUE(driver->PlayUntil([] { return Is(GameState::Playing) && Manager().IsBossState; }, 120));
+  EXPECT_FALSE(wallet());
+  Lose();
+  ASSERT_TRUE(Is(GameState::GameOver));
+  EXPECT_FALSE(wallet()) << "the end panel of a boss fight";
+}
+
 TEST_F(Knife, AReviveGivesBackTheLostKnifeOnceInAStage) {
   StartPlaying();
   long knives = KnivesLeft();

@@ -300,6 +300,7 @@ TEST_F(SlidingBlock, ALevelDrawnInTheEditorIsCopiedAndPlayedButNeverStored) {
   const std::string line =
       R"({"b":[{"x":0,"y":2,"w":2,"h":1},{"x":5,"y":3,"w":1,"h":3}],"e":{"x":6,"y":2},"w":6,"h":6})";
   StartIn("Qal_LevelEditor");
+  EXPECT_EQ(Output(), "") << "nothing is written before the grid changes";
   Click("Minus");
   Click("Plus");
   Drop("blocks5", {5, 3});
