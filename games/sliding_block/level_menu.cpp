@@ -33,8 +33,9 @@ void Qal_LevelMenu::initLevels() {
 }
 
 void Qal_LevelMenu::initView() {
-  for (int number = 1;
-       number <= *std::max_element(Qal_GameData::totalLevel.begin(), Qal_GameData::totalLevel.end()); ++number) {
+  const auto& totals = Qal_GameData::totalLevel;
+  int most = *std::max_element(totals.begin(), totals.end());
+  for (int number = 1; number <= most; ++number) {
     Object& button = *buttonArray.emplace_back(Copy(levelButton, *btnParent));
     button.name = fmt::format("level{}", number);
     Text& label = button.Child("Face/Text").Get<Text>();
