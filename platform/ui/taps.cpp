@@ -15,6 +15,7 @@ struct Touch {
   Ref<ScrollView> scroller;
   Vec2 start{};
   bool scrolling = false;
+  bool onInterface = false;
 };
 PerRun<Touch> touch;
 
@@ -30,6 +31,7 @@ void Press() {
   const Reach* top = TopmostAt(targets, ScreenFinger().position);
   touch->start = ScreenFinger().position;
   touch->scrolling = false;
+  touch->onInterface = top != nullptr;
   touch->control = AnsweringControlAt(targets, touch->start);
   touch->scroller = top ? top->target->Owner().FirstAbove<ScrollView>() : nullptr;
   Select(touch->control ? &touch->control->Owner() : nullptr);
@@ -80,6 +82,8 @@ void Select(Ref<Object> object) {
 }
 
 bool IsFingerOnInterface() { return TopmostAt(TapTargets(), ScreenFinger().position) != nullptr; }
+
+bool IsPressOnInterface() { return touch->onInterface; }
 
 std::vector<Reach> TapTargets() {
   std::vector<Reach> targets;

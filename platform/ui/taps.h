@@ -32,6 +32,10 @@ Ref<Object> SelectedObject();
 void Select(Ref<Object> object);
 // Whether the finger is on a control or on something else that takes taps.
 bool IsFingerOnInterface();
+// Whether the finger's present press, or its last one, began on something that takes taps. Such a press is meant
+// for the interface (Home, the exit panel, a game's buttons), so the play beneath ignores it until the finger
+// lifts.
+bool IsPressOnInterface();
 
 // A tap target as it lies on the screen now.
 struct Reach {

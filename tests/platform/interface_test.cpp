@@ -36,6 +36,17 @@ TEST_F(Interface, ATapReachesOnlyTheTopmostOfOverlappingPanels) {
   EXPECT_FALSE(SelectedObject());
 }
 
+// The play beneath a control leaves alone the whole of a press that began on it, however far the finger slides.
+TEST_F(Interface, APressThatBeganOnTheInterfaceStaysTheInterfacesUntilTheNextPress) {
+  Object& canvas = NewCanvas();
+  AddCard(canvas, "Card", {0, -540}, {720, 200});
+  AddNoting(canvas, "Button");
+  for (auto [at, onInterface] : {std::pair{kMiddle, true}, {Vec2(360, 100), true}, {Vec2(360, 1000), false}}) {
+    driver->Drag(at, {600, 1100});
+    EXPECT_EQ(IsPressOnInterface(), onInterface) << at.y;
+  }
+}
+
 TEST_F(Interface, APressAndReleaseInOneFrameStillClickButSlidingOffDoesNot) {
   AddNoting(NewCanvas(), "Button");
   Input::Get().Press(kMiddle);
