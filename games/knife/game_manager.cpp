@@ -51,7 +51,7 @@ Routine SpndGameManager::EnableTouch(float delay) {
 }
 
 void SpndGameManager::OnFrame() {
-  if (CanThrow() && Finger().pressed) Throw();
+  if (CanThrow() && Finger().pressed && !IsPressOnInterface()) Throw();
 }
 
 void SpndGameManager::Throw() {
