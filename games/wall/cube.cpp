@@ -53,7 +53,7 @@ void Brk_PlayerController::PlayerLiving() {
 }
 
 void Brk_PlayerController::OnFrame() {
-  if (!Finger().held || !CanRoll()) return;
+  if (!Finger().held || IsPressOnInterface() || !CanRoll()) return;
   bool toLeft = Camera::Main()->ScreenToView(Finger().position).x < 0.5f;
   float x = ToOneDecimal(Owner().Position().x);
   if (toLeft && x > -kOutermostCell) DoRotateLeft();

@@ -148,6 +148,19 @@ TEST_F(Wall, AHeldFingerRollsOverAColumnAndStopsAtTheEdge) {
   EXPECT_EQ(Cube().Position(), Vec3(1.5f, 1.5f, 0));
 }
 
+TEST_F(Wall, HomeAndTheExitPanelRollNothing) {
+  StartWithLayout({"002010", 0}, 0);
+  driver->Wait(0.2f);
+  Vec3 place = Cube().Position();
+  Click("Home");
+  driver->Press(kRightHalf);
+  driver->Wait(0.4f);
+  driver->Release();
+  Click("ExitNo");
+  driver->Wait(0.4f);
+  EXPECT_EQ(Cube().Position(), place);
+}
+
 TEST_F(Wall, AHitSlowsTheGameFlashesThePieceAndBurstsTheCube) {
   for (float speed : {15.f, 21.f}) {
     StartWithLayout({"000000", 0}, 4, speed);
