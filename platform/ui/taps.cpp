@@ -62,6 +62,18 @@ void Release() {
   if (clicked && control) Guard([&] { control->OnClick(); });
 }
 
+// The topmost control that answers the back key and that a tap on its middle would reach.
+void AnswerBack() {
+  std::vector<Reach> targets = TapTargets();
+  for (auto reach = targets.rbegin(); reach != targets.rend(); ++reach) {
+    auto* control = static_cast<Control*>(reach->target);
+    if (!reach->answers || !control->answersBack || TopmostAt(targets, reach->area.Centre()) != &*reach) continue;
+    Input::Get().keysPressed.erase("Escape");
+    Guard([&] { control->OnClick(); });
+    return;
+  }
+}
+
 }  // namespace
 
 Vec2 Control::LocalFinger() const {
@@ -105,6 +117,7 @@ const Reach* TopmostAt(const std::vector<Reach>& targets, Vec2 point) {
 }
 
 void DeliverTaps() {
+  if (BackPressed()) AnswerBack();
   if (ScreenFinger().pressed) Press();
   else if (ScreenFinger().held || ScreenFinger().released) Hold();
   if (ScreenFinger().released) Release();

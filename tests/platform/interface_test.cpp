@@ -47,6 +47,35 @@ TEST_F(Interface, APressThatBeganOnTheInterfaceStaysTheInterfacesUntilTheNextPre
   }
 }
 
+// Counts the frames in which the scene beneath the panels hears the back key.
+class BackListener : public Component {
+ public:
+  explicit BackListener(int& heard) : heard_(&heard) {}
+
+ private:
+  void OnFrame() override { *heard_ += BackPressed(); }
+  int* heard_;
+};
+
+TEST_F(Interface, TheBackKeyClicksTheTopmostControlInReachThatAnswersItAndGoesNoFurther) {
+  int heard = 0;
+  NewObject("Game").Add<BackListener>(heard);
+  AddNoting(NewCanvas(), "Lower").answersBack = true;
+  Object& panel = AddDimmer(NewCanvas(5), "Panel");
+  Button& upper = AddNoting(panel, "Upper", {0, 300});
+  upper.answersBack = true;
+  driver->Key("Escape");
+  EXPECT_THAT(TakeCalls(), ElementsAre("Upper"));
+  upper.answersBack = false;
+  driver->Key("Escape");
+  EXPECT_THAT(TakeCalls(), IsEmpty()) << "the panel hides the lower one";
+  EXPECT_EQ(heard, 1);
+  panel.SetActive(false);
+  driver->Key("Escape");
+  EXPECT_THAT(TakeCalls(), ElementsAre("Lower"));
+  EXPECT_EQ(heard, 1);
+}
+
 TEST_F(Interface, APressAndReleaseInOneFrameStillClickButSlidingOffDoesNot) {
   AddNoting(NewCanvas(), "Button");
   Input::Get().Press(kMiddle);
