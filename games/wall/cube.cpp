@@ -92,8 +92,10 @@ void Brk_PlayerController::ResetWallHoles() {
   Start(WaitAndResetPosition(FrameTime()));
 }
 
+// Out of play until it is set down, so that it takes no coin from where it stood before.
 Routine Brk_PlayerController::WaitAndResetPosition(float time) {
   meshRender->SetEnabled(false);
+  boxCollider->SetEnabled(false);
   co_yield Seconds(time);
   Owner().SetRotation(kNoTurn);
   Owner().SetPosition(Manager().GetFreePos());
