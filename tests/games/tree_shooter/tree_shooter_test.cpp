@@ -31,6 +31,16 @@ class TreeShooter : public GameTest {
     return CanShoot() && shooter->Owner().Parent()->Child("Obstacles").IsOn();
   }
 
+  // Whether no post of the obstacle stands in the way of a cube shot at the tree.
+  static bool LineIsClear(const Object& obstacle, const Object& tree) {
+    return std::ranges::none_of(obstacle.Children(), [&](const Object* post) {
+      Vec3 way = post->Position() - tree.Position();
+      float berth =
+          glm::degrees((post->Get<BoxCollider>().size.x + kCubeSize) / 2 / glm::length(Vec2(way.x, way.z)));
+      return std::abs(DeltaAngle(glm::degrees(std::atan2(way.x, way.z)), 180)) < berth;
+    });
+  }
+
   void StartPlaying() {
     StartAndEnter();
     Click("Play");
@@ -40,10 +50,23 @@ class TreeShooter : public GameTest {
     ASSERT_TRUE(WaitForScene(kGameScene));
   }
 
-  // Holds the finger through rings that have an obstacle, until a cube hits it.
+  // Whether an obstacle of the tree in play stands in the line of fire.
+  static bool LineIsBlocked() {
+    Ref<Klv_Shooter> shooter = ActiveShooter();
+    if (!shooter || !ObstacleInPlay()) return false;
+    Object& tree = *shooter->Owner().Parent();
+    return std::ranges::any_of(tree.Child("Obstacles").Children(), [&](Object* group) {
+      return group->IsOn() && std::ranges::any_of(group->Children(), [&](Object* obstacle) {
+               return obstacle->IsOn() && !LineIsClear(*obstacle, tree);
+             });
+    });
+  }
+
+  // Holds the finger through rings that have an obstacle, from when it stands in the way, until a cube hits it.
   void Fail() {
     for (int ring = 0; ring < 12 && !Hud().HasFailed(); ++ring) {
       ASSERT_TRUE(driver->WaitUntil(ObstacleInPlay, 20));
+      driver->WaitUntil(LineIsBlocked, 10);
       driver->Press(kHoldSpot);
       driver->WaitUntil([] { return Hud().HasFailed() || !CanShoot(); }, 20);
       driver->Release();
@@ -284,17 +307,34 @@ TEST_F(TreeShooter, EveryObstacleLeavesAFairOpeningAndNoCubeSlipsThrough) {
     driver->Frame();
     for (Object* variant : group.Children()) {
       rules.insert(variant->Get<Klv_RotateScript>().rotType);
-      bool free = std::ranges::none_of(variant->Children(), [&](Object* post) {
-        Vec3 way = post->Position() - tree.Position();
-        float berth =
-            glm::degrees((post->Get<BoxCollider>().size.x + kCubeSize) / 2 / glm::length(Vec2(way.x, way.z)));
-        return std::abs(DeltaAngle(glm::degrees(std::atan2(way.x, way.z)), 180)) < berth;
-      });
-      clear[variant] += free;
+      clear[variant] += LineIsClear(*variant, tree);
     }
   }
   EXPECT_EQ(rules.size(), 3u);
   for (auto [variant, frames] : clear) EXPECT_GT(frames, kFrames / 3) << variant->name;
+}
+
+// Shooting is allowed a second after a ring comes into play; the cubes of a finger held at once for half a second
+// must get through, however long the player took to get there.
+TEST_F(TreeShooter, EveryRingStartsWithTheLineOfFireClearForAMoment) {
+  StartWith([](Object& scene) {
+    Object& tree = MakeTree(scene, {}, {4, 4, 4, 4}, MakeCube(scene));
+    tree.Get<Klv_TreeScript>().SetEnabled(false);
+    tree.SetActive(true);
+  });
+  Object& tree = *FindObject("Tree");
+  driver->Wait(3.3f);
+  for (Object* group : tree.Child("Obstacles").Children()) {
+    group->SetActive(true);
+    for (Object* variant : group->Children()) variant->SetActive(true);
+    driver->Wait(1);
+    std::set<std::string> blocking;
+    for (int frame = 0; frame < 42; ++frame, driver->Frame())
+      for (Object* variant : group->Children())
+        if (!LineIsClear(*variant, tree)) blocking.insert(variant->name);
+    EXPECT_THAT(blocking, testing::IsEmpty()) << group->name;
+    group->SetActive(false);
+  }
 }
 
 TEST_F(TreeShooter, AStopAndGoObstacleStandsForItsFirstTwoSeconds) {
