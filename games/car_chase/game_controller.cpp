@@ -43,7 +43,7 @@ void RvkGameController::OnStart() {
   if (shopMenu) shopMenu->Owner().SetActive(false);
   kit::SetActiveIfSet(gameCanvas, false);
   int best = kit::StoredBest<int>(ActiveScene().name);
-  BeginStage(float(best));
+  BeginStage(best);
   *RvkLogScore = best;
   if (steeringWheel) steeringWheel->Owner().SetActive(false);
 }
@@ -150,7 +150,7 @@ Routine RvkGameController::GameOver(float delay) {
   kit::SetActiveIfSet(pauseCanvas, false);
   kit::SetActiveIfSet(gameCanvas, false);
   Bank();
-  ShowResult("Base/", float(score));
+  ShowResult("Base/", score);
   ShowMoney();
 }
 
