@@ -98,7 +98,7 @@ float RvkGameController::TouchSteering() {
       wheel->SetRotation(Euler(0, 0, direction * -100));
     return direction;
   }
-  if (!held) return 0;
+  if (!held || IsPressOnInterface()) return 0;
   return Finger().position.x <= kScreenSize.x / 2 ? -1 : 1;
 }
 

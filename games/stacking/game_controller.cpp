@@ -63,7 +63,7 @@ void PlbGameController::Slide() {
 
 // A press on the pause button, on Home or on the exit panel is meant for those.
 bool PlbGameController::IsDropAsked() const {
-  return !isPaused && ButtonPressed(dropButton) && !(Finger().pressed && IsFingerOnInterface());
+  return !isPaused && ButtonPressed(dropButton) && !(Finger().pressed && IsPressOnInterface());
 }
 
 void PlbGameController::CheckSlice() {

@@ -35,7 +35,7 @@ void Klv_Shooter::changeColor() {
 }
 
 void Klv_Shooter::OnFrame() {
-  if (SelectedObject()) return;
+  if (SelectedObject() || IsPressOnInterface()) return;
   if (!allowShoot) buttonpressed = false;
   else if (Finger().held) buttonpressed = true;
   if (Finger().released) buttonpressed = false;

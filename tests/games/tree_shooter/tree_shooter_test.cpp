@@ -201,7 +201,7 @@ TEST_F(TreeShooter, ALastRingFilledAtOnceCompletesTheTreeOnce) {
   EXPECT_EQ(Hud().i, 1);
 }
 
-TEST_F(TreeShooter, AHeldFingerFiresTenCubesASecondAndNotThroughAControl) {
+TEST_F(TreeShooter, AHeldFingerFiresTenCubesASecondAndNotThroughAControlOrAPanel) {
   StartPlaying();
   ASSERT_TRUE(driver->WaitUntil(CanShoot));
   Object& aim = *ActiveShooter()->ShootCube;
@@ -224,6 +224,10 @@ TEST_F(TreeShooter, AHeldFingerFiresTenCubesASecondAndNotThroughAControl) {
   driver->Wait(0.5f);
   EXPECT_THAT(Heard(), testing::Not(testing::Contains("tree_shooter/shot")));
   EXPECT_LT(aim.LocalScale().z, 0.2f);
+  driver->Release();
+  driver->Press(kHoldSpot);
+  driver->Wait(0.5f);
+  EXPECT_THAT(Heard(), testing::Not(testing::Contains("tree_shooter/shot"))) << "through the exit panel";
   driver->Release();
 }
 
