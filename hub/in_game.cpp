@@ -19,7 +19,8 @@ void AddExitPanel(Object& scene) {
       .Calls(control, &SahneKontrol::Btn_Yes);
   AddButton(panel.card, "ExitNo", "Stay", {130, -100}, {244, 108})
       .Sounding(ClickSound())
-      .Calls(control, &SahneKontrol::Btn_No);
+      .Calls(control, &SahneKontrol::Btn_No)
+      .answersBack = true;
   control.ExitPanel = panel.root;
 }
 

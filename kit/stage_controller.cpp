@@ -10,17 +10,16 @@ namespace tapyard::kit {
 // The pause panel is on until the stage starts, so that its sound switches wake and set the volumes.
 void StageController::OnCreate() { SetActiveIfSet(pauseCanvas, true); }
 
-void StageController::BeginStage(float storedBest) {
+void StageController::BeginStage(double storedBest) {
   SetActiveIfSet(gameOverCanvas, false);
   SetActiveIfSet(pauseCanvas, false);
   PublishBest(storedBest);
   if (Object* source = FindTagged(soundSourceTag)) soundSource = source;
 }
 
-// The largest whole number is a little below the nearest float, which is then held to it.
-void StageController::PublishBest(float best) {
+void StageController::PublishBest(double best) {
   highScore = best;
-  if (wholeHubKey_) prefs::SetInt(hubKey_, int(std::clamp(double(best), 0.0, double(INT_MAX))));
+  if (wholeHubKey_) prefs::SetInt(hubKey_, int(std::clamp(best, 0.0, double(INT_MAX))));
   else prefs::SetReal(hubKey_, best);
 }
 
@@ -53,11 +52,11 @@ void StageController::AnswerGameOverButtons() {
   if (ButtonPressed(pauseButton)) MainMenu();
 }
 
-void StageController::ShowResult(const std::string& folder, float score) {
+void StageController::ShowResult(const std::string& folder, double score) {
   if (!gameOverCanvas) return;
   gameOverCanvas->SetActive(true);
-  gameOverCanvas->Child(folder + "TextScore").Get<Text>().text = fmt::format("SCORE {:.7g}", score);
-  gameOverCanvas->Child(folder + "TextHighScore").Get<Text>().text = fmt::format("HIGH SCORE {:.7g}", highScore);
+  gameOverCanvas->Child(folder + "TextScore").Get<Text>().text = "SCORE " + BestText(score);
+  gameOverCanvas->Child(folder + "TextHighScore").Get<Text>().text = "HIGH SCORE " + BestText(highScore);
   PlayOn(soundSource, soundGameOver, 1);
 }
 

@@ -10,7 +10,8 @@ namespace tapyard::kit {
 class StageController : public Component {
  public:
   Ref<Text> scoreText;
-  float highScore = 0;
+  // A double, which holds every whole best exactly.
+  double highScore = 0;
   bool isGameOver = false, isPaused = false;
   std::string mainMenuLevelName = "Hvt_StartMenu", confirmButton = "Submit", pauseButton = "Cancel";
   Ref<Object> gameCanvas, pauseCanvas, gameOverCanvas;
@@ -31,22 +32,22 @@ class StageController : public Component {
       : soundSourceTag(std::move(soundTag)), hubKey_(std::move(hubKey)), wholeHubKey_(wholeHubKey) {}
 
   void OnCreate() override;
-  void BeginStage(float storedBest);
+  void BeginStage(double storedBest);
   void AnswerPauseButton();
   void AnswerGameOverButtons();
 
   template <class Score>
   void RecordScore(Score score) {
-    if (float(score) <= highScore) return;
+    if (double(score) <= highScore) return;
     StoreBest(ActiveScene().name, score);
-    PublishBest(float(score));
+    PublishBest(double(score));
     if (newBestMark) newBestMark->SetActive(true);
   }
   // `folder` is the path from the game-over panel to its two texts.
-  void ShowResult(const std::string& folder, float score);
+  void ShowResult(const std::string& folder, double score);
 
  private:
-  void PublishBest(float best);
+  void PublishBest(double best);
   static void Leave(const std::string& scene);
 
   std::string hubKey_;

@@ -23,7 +23,7 @@ void StageMenu::MoveSelection(int changeValue, int stageCount) {
 void StageMenu::ShowStage(double best, int starsToUnlock) {
   int missing = std::max(0, starsToUnlock - totalStars);
   if (starBar) starBar->size.x = starBarSize.x / float(maximumStars) * float(StarsFor(best));
-  if (highScoreText) highScoreText->text = fmt::format("{:.7g}", best);
+  if (highScoreText) highScoreText->text = BestText(best);
   buttonStartGame->interactable = missing == 0;
   if (starTextObject) starTextObject->text = StartCaption(missing);
   for (const Ref<Object>& mark : lockMarks) mark->SetActive(missing > 0);

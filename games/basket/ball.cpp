@@ -36,12 +36,11 @@ void HprBallController::CreateDots() {
 }
 
 void HprBallController::OnFrame() {
-  if (Finger().pressed) pressIsOnInterface_ = IsFingerOnInterface();
   if (!isShot) Aim();
 }
 
 void HprBallController::Aim() {
-  if (Finger().held && !pressIsOnInterface_) {
+  if (Finger().held && !IsPressOnInterface()) {
     if (!std::exchange(aiming, true)) startPos = {Finger().position, 0};
     CalculatePath();
   } else if (aiming) {

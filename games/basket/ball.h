@@ -48,7 +48,6 @@ class HprBallController : public Component {
   void PlaceNextBasket();
 
   Vec3 lastNet_{};
-  bool pressIsOnInterface_ = false;
 };
 
 using BallController = HprBallController;

@@ -63,7 +63,7 @@ void RvkGameController::OnStart() {
   if (shopMenu) shopMenu->Owner().SetActive(false);
   kit::SetActiveIfSet(gameCanvas, false);
   int best = kit::StoredBest<int>(ActiveScene().name);
-  BeginStage(float(best));
+  BeginStage(best);
   *RvkLogScore = best;
   if (steeringWheel) steeringWheel->Owner().SetActive(false);
 }
@@ -118,7 +118,7 @@ float RvkGameController::TouchSteering() {
       wheel->SetRotation(Euler(0, 0, direction * -100));
     return direction;
   }
-  if (!held) return 0;
+  if (!held || IsPressOnInterface()) return 0;
   return Finger().position.x <= kScreenSize.x / 2 ? -1 : 1;
 }
 
@@ -170,7 +170,7 @@ Routine RvkGameController::GameOver(float delay) {
   kit::SetActiveIfSet(pauseCanvas, false);
   kit::SetActiveIfSet(gameCanvas, false);
   Bank();
-  ShowResult("Base/", float(score));
+  ShowResult("Base/", score);
   ShowMoney();
 }
 

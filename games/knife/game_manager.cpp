@@ -57,7 +57,7 @@ void SpndGameManager::LockTouch() {
 }
 
 void SpndGameManager::OnFrame() {
-  if (CanThrow() && Finger().pressed) Throw();
+  if (CanThrow() && Finger().pressed && !IsPressOnInterface()) Throw();
 }
 
 void SpndGameManager::Throw() {

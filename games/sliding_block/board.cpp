@@ -126,9 +126,11 @@ void Qal_BlockOnMouseDrag::OnPointerRelease() {
   if (type == kTargetKind && Vec2(cell + Cell(2, 0)) == Vec2(Data().exitPos)) GlideOut();
 }
 
+// The win is stored as the glide starts, so that leaving during it loses nothing.
 void Qal_BlockOnMouseDrag::GlideOut() {
   canMove = false;
   Data().isLock = true;
+  if (Data().main) Manager().StoreWin();
   MoveTo(Owner(), Owner().Position() + kRight * (2 * Data().tileWidth + 1), 2).Then(AnnounceWin);
   Vec3 gate = Data().CornerOf(Vec2(Data().exitPos) + Vec2(0, 0.5f));
   kit::Burst(kit::Sparkles(kGold), gate);

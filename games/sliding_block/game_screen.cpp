@@ -39,7 +39,6 @@ void Qal_MainScript::gameWin() {
   Data().isWin = true;
   if (RandomInt(1, 4) == 2) Start(ShowAdvertOnceLoaded());
   panelWin->Get<Qal_WinPanel>().showHidePanel();
-  Manager().StoreWin();
   Manager().submitGamesService();
   Start(OpenWinPanel());
 }

@@ -42,7 +42,7 @@ void Aerl_PlayerController::OnFrame() {
 
 void Aerl_PlayerController::MonitorMouseOrTouchInput() {
   if (!Variables().gameHasStarted) return;
-  if (!Finger().held) {
+  if (!Finger().held || IsPressOnInterface()) {
     SetMode(ShipFlyingForward);
     DeactivatePathCirclingSprites();
   } else if (IsTargetInReach()) {

@@ -39,7 +39,8 @@ void Tuml_PlayerController::OnFrame() {
   if (playerState == Tuml_PlayerState::Player_Died) return;
   flight.Advance(Owner());
   if (flight.IsFalling()) Fall();
-  if (playerState == Tuml_PlayerState::Player_Living) isTouchingScreen = Finger().held && !Finger().released;
+  if (playerState == Tuml_PlayerState::Player_Living)
+    isTouchingScreen = Finger().held && !Finger().released && !IsPressOnInterface();
   PlayingView().UpdateImmortalModeTimeView(currentTimeCount, timeCountToEnableImmortalMode);
 }
 

@@ -29,15 +29,15 @@ void PlbGameController::OnStart() {
   defaulttower = towerObject;
   if (towerObject) StackOn(*towerObject);
   UpdateScore();
-  BeginStage(float(kit::StoredBest<int>(ActiveScene().name)));
+  BeginStage(kit::StoredBest<int>(ActiveScene().name));
   *PlbLogScore = highScore;
   if (highScoreObject && towerObject) PlaceBestMarker();
   if (readyGoEffect) Copy(readyGoEffect);
 }
 
 void PlbGameController::PlaceBestMarker() {
-  highScoreObject->SetPosition(kUp * (towerObject->Position().y + HeightOf(*towerObject) * highScore));
-  highScoreObject->Child("HighScorePlane/Text").Get<Text>().text = fmt::format("{:.0f}", highScore);
+  highScoreObject->SetPosition(kUp * (towerObject->Position().y + HeightOf(*towerObject) * float(highScore)));
+  highScoreObject->Child("HighScorePlane/Text").Get<Text>().text = kit::BestText(highScore);
   if (highScore == 0) highScoreObject->SetActive(false);
 }
 
@@ -63,7 +63,7 @@ void PlbGameController::Slide() {
 
 // A press on the pause button, on Home or on the exit panel is meant for those.
 bool PlbGameController::IsDropAsked() const {
-  return !isPaused && ButtonPressed(dropButton) && !(Finger().pressed && IsFingerOnInterface());
+  return !isPaused && ButtonPressed(dropButton) && !(Finger().pressed && IsPressOnInterface());
 }
 
 void PlbGameController::CheckSlice() {
@@ -143,7 +143,7 @@ void PlbGameController::NextSlab(Object& placed) {
 
 void PlbGameController::ChangeScore(int changeValue) {
   score += changeValue;
-  if (highScore == float(score)) kit::PlayAnimationOf(highScoreObject);
+  if (highScore == score) kit::PlayAnimationOf(highScoreObject);
   UpdateScore();
   if (scoreText) kit::Punch(scoreText->Owner());
 }
@@ -159,7 +159,7 @@ Routine PlbGameController::GameOver() {
   co_yield Seconds(2);
   Destroy(pauseCanvas);
   Destroy(gameCanvas);
-  ShowResult("Base/Texts/", float(score));
+  ShowResult("Base/Texts/", score);
 }
 
 }  // namespace tapyard::stacking

@@ -10,7 +10,7 @@ class PlbGameController : public kit::StageController {
   PlbGameController() : StageController("PlbMainMenu", "Sound") {}
 
   // The stored best of the stage that was started last, as it was then.
-  static inline PerRun<float> PlbLogScore{0};
+  static inline PerRun<double> PlbLogScore{0};
 
   Ref<Object> Fullreklam, cameraObject;
   // The slab that slides, which the scene sets to the base slab. It is empty after a miss.

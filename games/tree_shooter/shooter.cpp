@@ -35,7 +35,7 @@ void Klv_Shooter::changeColor() {
 }
 
 void Klv_Shooter::OnFrame() {
-  if (SelectedObject()) return;
+  if (SelectedObject() || IsPressOnInterface()) return;
   if (!allowShoot) buttonpressed = false;
   else if (Finger().held) buttonpressed = true;
   if (Finger().released) buttonpressed = false;
@@ -88,24 +88,27 @@ void Klv_Cuber::OnTriggerEnter(Collider& other) {
 void Klv_RotateScript::OnStart() {
   speed = RandomReal(Speedlimit.x, Speedlimit.y);
   StartRotation = Owner().LocalAngles().y;
+  startedAt_ = LevelTime();
 }
 
 void Klv_RotateScript::OnFrame() {
   switch (rotType) {
     case RotationType::Normal: Turn(); break;
     case RotationType::Trignometric:
-      FinalRotation = StartRotation + std::sin(LevelTime() * RotationFrequency) * AngleLimit;
+      FinalRotation = StartRotation + std::sin(OwnTime() * RotationFrequency) * AngleLimit;
       Owner().SetLocalAngles({0, FinalRotation, 0});
       break;
     case RotationType::rotateAndStop:
-      if (LevelTime() - lasttime > 2) {
+      if (OwnTime() - lasttime > 2) {
         change = !change;
-        lasttime = LevelTime();
+        lasttime = OwnTime();
       }
       if (change) Turn();
       break;
   }
 }
+
+float Klv_RotateScript::OwnTime() const { return LevelTime() - startedAt_; }
 
 void Klv_RotateScript::Turn() { Owner().Rotate(Euler(0, speed * FrameTime(), 0)); }
 

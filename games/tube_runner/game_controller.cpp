@@ -96,7 +96,7 @@ void ZphGameController::Steer() {
 
 // A turn is reversed faster than it builds up.
 float ZphGameController::TouchSteering() const {
-  if (TouchCount() == 0) return rotateDirection * 0.7f;
+  if (TouchCount() == 0 || IsPressOnInterface()) return rotateDirection * 0.7f;
   float side = glm::sign(Finger().position.x - kScreenSize.x / 2);
   return rotateDirection + side * FrameTime() * (side * rotateDirection < 0 ? 10 * touchSensitivity : 3);
 }

@@ -53,7 +53,7 @@ void Brk_PlayerController::PlayerLiving() {
 }
 
 void Brk_PlayerController::OnFrame() {
-  if (!Finger().held || !CanRoll()) return;
+  if (!Finger().held || IsPressOnInterface() || !CanRoll()) return;
   bool toLeft = Camera::Main()->ScreenToView(Finger().position).x < 0.5f;
   float x = ToOneDecimal(Owner().Position().x);
   if (toLeft && x > -kOutermostCell) DoRotateLeft();
@@ -92,8 +92,10 @@ void Brk_PlayerController::ResetWallHoles() {
   Start(WaitAndResetPosition(FrameTime()));
 }
 
+// Out of play until it is set down, so that it takes no coin from where it stood before.
 Routine Brk_PlayerController::WaitAndResetPosition(float time) {
   meshRender->SetEnabled(false);
+  boxCollider->SetEnabled(false);
   co_yield Seconds(time);
   Owner().SetRotation(kNoTurn);
   Owner().SetPosition(Manager().GetFreePos());

@@ -21,6 +21,8 @@ Object* TakeFrom(const std::vector<Ref<Object>>& pool, Vec3 position) {
   return nullptr;
 }
 
+bool IsNear(Vec3 place, Vec3 other) { return glm::distance(place, other) < 0.01f; }
+
 Routine MusicCue(float delay, void (*cue)(Brk_SoundManager&)) {
   co_yield Seconds(delay);
   if (Brk_SoundManager::Instance()->background.clip) cue(*Brk_SoundManager::Instance());
@@ -106,13 +108,16 @@ void Brk_GameManager::CreateWallHoleAndCoins() {
   tiles->At(kTilesPlace).SetActive(true);
   wall->Get<Brk_WallController>().movingSpeed = currentWallSpeed;
   wall->At(kWallStart).SetActive(true);
+  std::vector<Vec3> free = ListFreePos();
+  setDownCell_ = RandomOf(free);
   PlaceCoins(*tiles);
 }
 
 void Brk_GameManager::PlaceCoins(const Object& tiles) {
   std::vector<Vec3> tops;
   for (Object* block : tiles.Children())
-    if (!BlockBeside(block->Position(), kUp)) tops.push_back(block->Position() + kUp * 0.5f);
+    if (!BlockBeside(block->Position(), kUp) && !IsNear(block->Position() + kUp, setDownCell_))
+      tops.push_back(block->Position() + kUp * 0.5f);
   for (Vec3 top : GetRandomPos(std::move(tops))) TakeFrom(listCoin, top);
 }
 
@@ -137,6 +142,8 @@ std::vector<Vec3> Brk_GameManager::ListFreePos() const {
 
 Vec3 Brk_GameManager::GetFreePos() const {
   std::vector<Vec3> free = ListFreePos();
+  if (std::any_of(free.begin(), free.end(), [this](Vec3 cell) { return IsNear(cell, setDownCell_); }))
+    return setDownCell_;
   return RandomOf(free);
 }
 

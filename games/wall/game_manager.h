@@ -81,6 +81,8 @@ class Brk_GameManager : public kit::PerScene<Brk_GameManager> {
   std::vector<WallHoles> listWallHoles;
   std::vector<Ref<Object>> listCoin, listCoinExplore;
   int previousWallHoleIndex = -1;
+  // Drawn with the layout, so that no coin lies where the cube is set down.
+  Vec3 setDownCell_{};
   float currentWallSpeed = 0;
   int previousScore = 0;
 };

@@ -26,7 +26,8 @@ Object& OpenCardSheet(const std::string& name, const std::string& title, float h
   AddLabel(card, "Title", title, {0, height / 2 - 72}, {.size = 46, .color = kInk, .width = 540});
   AddButton(card, name + "Close", "Done", {0, 92 - height / 2}, {504, 108})
       .Sounding(ClickSound())
-      .Calls([open = Ref<Object>(sheet)] { DestroyNow(open); });
+      .Calls([open = Ref<Object>(sheet)] { DestroyNow(open); })
+      .answersBack = true;
   return card;
 }
 

@@ -7,7 +7,8 @@ namespace tapyard {
 
 // A sheet covers the game: while one is open no frame of the game runs and no input reaches it.
 Object& OpenSheet(const std::string& name);
-// A sheet with a titled card and a button, `name` + "Close", that closes it. Answers the card.
+// A sheet with a titled card and a button, `name` + "Close", that closes it, as the back key does. Answers the
+// card.
 Object& OpenCardSheet(const std::string& name, const std::string& title, float height);
 bool IsGameCovered();
 

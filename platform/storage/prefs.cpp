@@ -155,7 +155,7 @@ std::string GetText(const std::string& key, const std::string& fallback) {
 }
 
 void SetInt(const std::string& key, int value) { store->Set(key, int64_t(value)); }
-void SetReal(const std::string& key, float value) { store->Set(key, double(value)); }
+void SetReal(const std::string& key, double value) { store->Set(key, value); }
 void SetText(const std::string& key, const std::string& value) { store->Set(key, value); }
 void Open() { store->Open(DataFolder() / "prefs.db"); }
 void Commit() { store->Commit(); }

@@ -11,7 +11,7 @@ int GetInt(const std::string& key, int fallback = 0);
 float GetReal(const std::string& key, float fallback = 0);
 std::string GetText(const std::string& key, const std::string& fallback = "");
 void SetInt(const std::string& key, int value);
-void SetReal(const std::string& key, float value);
+void SetReal(const std::string& key, double value);
 void SetText(const std::string& key, const std::string& value);
 
 // The application's side: reads prefs.db of the data folder, and writes what has changed.

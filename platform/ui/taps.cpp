@@ -15,6 +15,7 @@ struct Touch {
   Ref<ScrollView> scroller;
   Vec2 start{};
   bool scrolling = false;
+  bool onInterface = false;
 };
 PerRun<Touch> touch;
 
@@ -30,6 +31,7 @@ void Press() {
   const Reach* top = TopmostAt(targets, ScreenFinger().position);
   touch->start = ScreenFinger().position;
   touch->scrolling = false;
+  touch->onInterface = top != nullptr;
   touch->control = AnsweringControlAt(targets, touch->start);
   touch->scroller = top ? top->target->Owner().FirstAbove<ScrollView>() : nullptr;
   Select(touch->control ? &touch->control->Owner() : nullptr);
@@ -60,6 +62,18 @@ void Release() {
   if (clicked && control) Guard([&] { control->OnClick(); });
 }
 
+// The topmost control that answers the back key and that a tap on its middle would reach.
+void AnswerBack() {
+  std::vector<Reach> targets = TapTargets();
+  for (auto reach = targets.rbegin(); reach != targets.rend(); ++reach) {
+    auto* control = static_cast<Control*>(reach->target);
+    if (!reach->answers || !control->answersBack || TopmostAt(targets, reach->area.Centre()) != &*reach) continue;
+    Input::Get().keysPressed.erase("Escape");
+    Guard([&] { control->OnClick(); });
+    return;
+  }
+}
+
 }  // namespace
 
 Vec2 Control::LocalFinger() const {
@@ -81,6 +95,8 @@ void Select(Ref<Object> object) {
 
 bool IsFingerOnInterface() { return TopmostAt(TapTargets(), ScreenFinger().position) != nullptr; }
 
+bool IsPressOnInterface() { return touch->onInterface; }
+
 std::vector<Reach> TapTargets() {
   std::vector<Reach> targets;
   Canvas::VisitAll([&](Object& object, const Canvas::Inherited& inherited) {
@@ -101,6 +117,7 @@ const Reach* TopmostAt(const std::vector<Reach>& targets, Vec2 point) {
 }
 
 void DeliverTaps() {
+  if (BackPressed()) AnswerBack();
   if (ScreenFinger().pressed) Press();
   else if (ScreenFinger().held || ScreenFinger().released) Hold();
   if (ScreenFinger().released) Release();

@@ -14,6 +14,9 @@ class TapTarget : public Component {
 class Control : public TapTarget {
  public:
   bool interactable = true;
+  // The back key clicks it while a tap would reach it, as a phone's back key closes the panel on top. That key
+  // then reaches nothing else in its frame.
+  bool answersBack = false;
 
   virtual void OnPress() {}
   // Every frame while the finger that pressed it is down.
@@ -32,6 +35,10 @@ Ref<Object> SelectedObject();
 void Select(Ref<Object> object);
 // Whether the finger is on a control or on something else that takes taps.
 bool IsFingerOnInterface();
+// Whether the finger's present press, or its last one, began on something that takes taps. Such a press is meant
+// for the interface (Home, the exit panel, a game's buttons), so the play beneath ignores it until the finger
+// lifts.
+bool IsPressOnInterface();
 
 // A tap target as it lies on the screen now.
 struct Reach {
@@ -43,7 +50,7 @@ struct Reach {
 std::vector<Reach> TapTargets();
 const Reach* TopmostAt(const std::vector<Reach>& targets, Vec2 point);
 
-// Turns this frame's finger into calls on controls.
+// Turns this frame's finger, and the back key, into calls on controls.
 void DeliverTaps();
 
 }  // namespace tapyard

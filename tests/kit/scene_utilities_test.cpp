@@ -15,7 +15,7 @@ class WholeBest : public StageController {
  public:
   WholeBest() : StageController("WholeBest", "", true) {}
 
-  void Begin(float best) { BeginStage(best); }
+  void Begin(double best) { BeginStage(best); }
   void Record(int score) { RecordScore(score); }
 };
 
@@ -28,6 +28,17 @@ TEST_F(SceneUtilities, AWholeHubKeyIsStoredAsAnIntegerAndHeldToItsRange) {
   EXPECT_EQ(prefs::GetInt("WholeBest", -1), 30);
   game.Begin(float(INT_MAX));
   EXPECT_EQ(prefs::GetInt("WholeBest", -1), INT_MAX);
+}
+
+TEST_F(SceneUtilities, WholeBestsBeyondWhatAFloatHoldsAreKeptAndShownExactly) {
+  StartWith([](Object& scene) { scene.AddChild("Game").Add<WholeBest>(); });
+  WholeBest& game = *FindFirst<WholeBest>();
+  game.Begin(16777216);
+  game.Record(16777217);
+  EXPECT_EQ(prefs::GetInt("WholeBest"), 16777217);
+  EXPECT_EQ(prefs::GetInt(BestKey(ActiveScene().name)), 16777217);
+  for (auto [best, text] : {std::pair(123456789.0, "123456789"), {0.0, "0"}, {12.5, "12.5"}})
+    EXPECT_EQ(BestText(best), text);
 }
 
 TEST_F(SceneUtilities, ASecondPauseKeepsTheRememberedScale) {

@@ -36,6 +36,46 @@ TEST_F(Interface, ATapReachesOnlyTheTopmostOfOverlappingPanels) {
   EXPECT_FALSE(SelectedObject());
 }
 
+// The play beneath a control leaves alone the whole of a press that began on it, however far the finger slides.
+TEST_F(Interface, APressThatBeganOnTheInterfaceStaysTheInterfacesUntilTheNextPress) {
+  Object& canvas = NewCanvas();
+  AddCard(canvas, "Card", {0, -540}, {720, 200});
+  AddNoting(canvas, "Button");
+  for (auto [at, onInterface] : {std::pair{kMiddle, true}, {Vec2(360, 100), true}, {Vec2(360, 1000), false}}) {
+    driver->Drag(at, {600, 1100});
+    EXPECT_EQ(IsPressOnInterface(), onInterface) << at.y;
+  }
+}
+
+// Counts the frames in which the scene beneath the panels hears the back key.
+class BackListener : public Component {
+ public:
+  explicit BackListener(int& heard) : heard_(&heard) {}
+
+ private:
+  void OnFrame() override { *heard_ += BackPressed(); }
+  int* heard_;
+};
+
+TEST_F(Interface, TheBackKeyClicksTheTopmostControlInReachThatAnswersItAndGoesNoFurther) {
+  int heard = 0;
+  NewObject("Game").Add<BackListener>(heard);
+  AddNoting(NewCanvas(), "Lower").answersBack = true;
+  Object& panel = AddDimmer(NewCanvas(5), "Panel");
+  Button& upper = AddNoting(panel, "Upper", {0, 300});
+  upper.answersBack = true;
+  driver->Key("Escape");
+  EXPECT_THAT(TakeCalls(), ElementsAre("Upper"));
+  upper.answersBack = false;
+  driver->Key("Escape");
+  EXPECT_THAT(TakeCalls(), IsEmpty()) << "the panel hides the lower one";
+  EXPECT_EQ(heard, 1);
+  panel.SetActive(false);
+  driver->Key("Escape");
+  EXPECT_THAT(TakeCalls(), ElementsAre("Lower"));
+  EXPECT_EQ(heard, 1);
+}
+
 TEST_F(Interface, APressAndReleaseInOneFrameStillClickButSlidingOffDoesNot) {
   AddNoting(NewCanvas(), "Button");
   Input::Get().Press(kMiddle);

@@ -2,6 +2,7 @@
 #include "platform/services/bundles.h"
 #include "platform/services/games_service.h"
 #include "platform/services/links.h"
+#include "platform/services/sheets.h"
 #include "tests/platform/platform_test.h"
 
 namespace tapyard {
@@ -60,6 +61,17 @@ TEST_F(Services, TheLeaderboardKeepsTheBestScoresOfASignedInPlayer) {
   for (int score : {3, 8, 8, 1, 5, 7, 2}) games_service::Submit("Board", score);
   StartWith([](Object&) {});
   EXPECT_THAT(games_service::Scores("Board"), ElementsAre(8, 7, 5, 3, 2));
+}
+
+TEST_F(Services, TheBackKeyClosesTheLeaderboardAndTheShareSheet) {
+  for (auto open : {+[] { games_service::ShowLeaderboard("Board"); },
+                    +[] { OpenShareSheet("Subject", "Text", DataFolder() / "none.png"); }}) {
+    open();
+    driver->Frame();
+    ASSERT_TRUE(IsGameCovered());
+    driver->Key("Escape");
+    EXPECT_FALSE(IsGameCovered());
+  }
 }
 
 TEST_F(Services, ABundleArrivesInALaterFrame) {

@@ -12,7 +12,8 @@ constexpr float kPostDepth = 0.5f, kPostHeight = 1.2f, kArmHeight = 1.3f;
 constexpr int kVariants = 20;
 
 // One obstacle: posts spread evenly round the tree, turned by a rule. Each leaves the shot free for a good part of
-// the time, however it is drawn.
+// the time, however it is drawn. From its start pose it keeps the shot free for about half a second once shooting
+// is allowed, a second after its ring comes into play, and soon after stands in the way.
 struct ObstacleDesign {
   RotationType rule;
   int posts;
@@ -24,26 +25,26 @@ struct ObstacleDesign {
 
 using enum RotationType;
 constexpr ObstacleDesign kDesigns[kVariants] = {
-    {Normal, 1, 0.6f, {60, 90}},
-    {Normal, 2, 0.6f, {55, 80}},
-    {Normal, 3, 0.5f, {45, 65}},
-    {Normal, 1, 1.4f, {55, 75}},
-    {Normal, 2, 1.1f, {40, 60}},
-    {Normal, 4, 0.45f, {35, 50}},
-    {Normal, 2, 0.6f, {-85, -60}},
-    {Normal, 3, 0.5f, {-60, -45}},
-    {Normal, 1, 0.55f, {110, 140}},
-    {Trignometric, 1, 0.6f, {0, 0}, 180, 38, 1.6f},
-    {Trignometric, 2, 0.6f, {0, 0}, 180, 55, 1.1f},
-    {Trignometric, 1, 1.2f, {0, 0}, 180, 45, 1.9f},
-    {Trignometric, 1, 0.6f, {0, 0}, 150, 65, 1},
-    {Trignometric, 3, 0.5f, {0, 0}, 180, 60, 0.9f},
-    {Trignometric, 2, 0.8f, {0, 0}, 90, 80, 1.3f},
-    {rotateAndStop, 1, 0.6f, {80, 110}},
-    {rotateAndStop, 2, 0.6f, {90, 120}},
-    {rotateAndStop, 3, 0.5f, {60, 80}},
-    {rotateAndStop, 1, 1.3f, {70, 90}},
-    {rotateAndStop, 2, 0.7f, {-110, -80}},
+    {Normal, 1, 0.6f, {60, 90}, 0},
+    {Normal, 2, 0.6f, {55, 80}, 20},
+    {Normal, 3, 0.5f, {45, 65}, 45},
+    {Normal, 1, 1.4f, {55, 75}, 15},
+    {Normal, 2, 1.1f, {40, 60}, 45},
+    {Normal, 4, 0.45f, {35, 50}, 75},
+    {Normal, 2, 0.6f, {-85, -60}, 170},
+    {Normal, 3, 0.5f, {-60, -45}, 65},
+    {Normal, 1, 0.55f, {110, 140}, 275},
+    {Trignometric, 1, 0.6f, {0, 0}, 200, 38, 1.8f},
+    {Trignometric, 2, 0.6f, {0, 0}, 165, 55, 1.4f},
+    {Trignometric, 1, 1.2f, {0, 0}, 215, 45, 1.9f},
+    {Trignometric, 1, 0.6f, {0, 0}, 150, 65, 1.3f},
+    {Trignometric, 3, 0.5f, {0, 0}, 145, 60, 1.15f},
+    {Trignometric, 2, 0.8f, {0, 0}, 50, 80, 1.6f},
+    {rotateAndStop, 1, 0.6f, {80, 110}, 160},
+    {rotateAndStop, 2, 0.6f, {90, 120}, 160},
+    {rotateAndStop, 3, 0.5f, {60, 80}, 40},
+    {rotateAndStop, 1, 1.3f, {70, 90}, 150},
+    {rotateAndStop, 2, 0.7f, {-110, -80}, 25},
 };
 
 float PostYaw(const ObstacleDesign& design, int post) { return 360 * float(post) / float(design.posts); }

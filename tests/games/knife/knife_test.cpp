@@ -185,6 +185,18 @@ TEST_F(Knife, PlayPressedJustBeforeTouchOpensThrowsNoKnifeThatStillGlides) {
   EXPECT_EQ(KnivesLeft(), knives - 1);
 }
 
+TEST_F(Knife, HomeAndTheExitPanelThrowNothing) {
+  StartPlaying();
+  ASSERT_TRUE(driver->WaitUntil([] { return Manager().CanThrow(); }));
+  long knives = KnivesLeft();
+  Click("Home");
+  Click("ExitNo");
+  driver->Wait(0.5f);
+  EXPECT_EQ(KnivesLeft(), knives);
+  driver->Tap(kThrowSpot);
+  EXPECT_EQ(KnivesLeft(), knives - 1);
+}
+
 TEST_F(Knife, PlayPressedDuringTheBuildStillShowsTheTarget) {
   Seed([] { prefs::SetInt("STATE_SAVED_POINT", 91); });
   StartIn("Gameplay");

@@ -184,6 +184,15 @@ TEST_F(SlidingBlock, TheWinPanelActsOnlyWhenItReallyCloses) {
   EXPECT_EQ(prefs::GetInt("levelPassed0"), 50);
 }
 
+TEST_F(SlidingBlock, ALevelLeftWhileItsTargetGlidesOutIsStoredAsSolved) {
+  StartPlaying(kOpenWay);
+  int level = Data().cLevel;
+  Slide({0, 2}, {5, 2});
+  LeaveForHub();
+  EXPECT_EQ(prefs::GetInt(fmt::format("cratejam_0_{}", level)), 1);
+  EXPECT_EQ(prefs::GetInt("levelPassed0"), level + 1);
+}
+
 TEST_F(SlidingBlock, AHintIsSpentOnceAndOnlyForABlock) {
   auto useHint = [this](const std::string& label) {
     ClickAndWait("btnTip", 0.3f);
@@ -216,6 +225,18 @@ TEST_F(SlidingBlock, TheBackKeyGoesOnePanelBackAndLeavesOtherScenesAlone) {
   SetTimeScale(0);
   driver->Key("Escape");
   EXPECT_EQ(TimeScale(), 0);
+}
+
+TEST_F(SlidingBlock, TheBackKeyClosesTheOpenExitPanelAndNothingElse) {
+  StartPlaying();
+  Click("Home");
+  driver->Key("Escape");
+  driver->Wait(1.5f);
+  EXPECT_FALSE(driver->CanTap("ExitNo"));
+  EXPECT_TRUE(driver->CanTap("btnTip") && !driver->CanTap("confirm"));
+  driver->Key("Escape");
+  driver->Wait(1.5f);
+  EXPECT_TRUE(driver->CanTap("confirm"));
 }
 
 TEST_F(SlidingBlock, TapsDuringSlidesLeaveOnePanelInView) {

@@ -194,6 +194,13 @@ TEST_F(Stacking, StrangeStoredValuesDoNotStopPlay) {
   }
 }
 
+TEST_F(Stacking, ABestOfManyMillionsShowsInFull) {
+  Seed([] { prefs::SetInt("PlbGardenHighScore", 123456789); });
+  StartIn(kMenuScene);
+  driver->Frame();
+  EXPECT_TRUE(driver->Shows("123456789"));
+}
+
 TEST_F(Stacking, ALoadAskedForInAPauseStillComes) {
   StartStage();
   Game().Pause(false);

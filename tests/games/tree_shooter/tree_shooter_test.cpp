@@ -32,6 +32,17 @@ class TreeShooter : public GameTest {
     return CanShoot() && shooter->Owner().Parent()->Child("Obstacles").IsOn();
   }
 
+  // Whether no post of the obstacle stands in the way of a cube shot at the tree.
+  static bool LineIsClear(const Object& obstacle, const Object& tree) {
+    std::vector<Object*> posts = obstacle.Children();
+    return std::none_of(posts.begin(), posts.end(), [&](const Object* post) {
+      Vec3 way = post->Position() - tree.Position();
+      float berth =
+          glm::degrees((post->Get<BoxCollider>().size.x + kCubeSize) / 2 / glm::length(Vec2(way.x, way.z)));
+      return std::abs(DeltaAngle(glm::degrees(std::atan2(way.x, way.z)), 180)) < berth;
+    });
+  }
+
   void StartPlaying() {
     StartAndEnter();
     Click("Play");
@@ -41,10 +52,22 @@ class TreeShooter : public GameTest {
     ASSERT_TRUE(WaitForScene(kGameScene));
   }
 
-  // Holds the finger through rings that have an obstacle, until a cube hits it.
+  // Whether an obstacle of the tree in play stands in the line of fire.
+  static bool LineIsBlocked() {
+    Ref<Klv_Shooter> shooter = ActiveShooter();
+    if (!shooter || !ObstacleInPlay()) return false;
+    Object& tree = *shooter->Owner().Parent();
+    for (Object* group : tree.Child("Obstacles").Children())
+      for (Object* obstacle : group->Children())
+        if (group->IsOn() && obstacle->IsOn() && !LineIsClear(*obstacle, tree)) return true;
+    return false;
+  }
+
+  // Holds the finger through rings that have an obstacle, from when it stands in the way, until a cube hits it.
   void Fail() {
     for (int ring = 0; ring < 12 && !Hud().HasFailed(); ++ring) {
       ASSERT_TRUE(driver->WaitUntil(ObstacleInPlay, 20));
+      driver->WaitUntil(LineIsBlocked, 10);
       driver->Press(kHoldSpot);
       driver->WaitUntil([] { return Hud().HasFailed() || !CanShoot(); }, 20);
       driver->Release();
@@ -179,7 +202,7 @@ TEST_F(TreeShooter, ALastRingFilledAtOnceCompletesTheTreeOnce) {
   EXPECT_EQ(Hud().i, 1);
 }
 
-TEST_F(TreeShooter, AHeldFingerFiresTenCubesASecondAndNotThroughAControl) {
+TEST_F(TreeShooter, AHeldFingerFiresTenCubesASecondAndNotThroughAControlOrAPanel) {
   StartPlaying();
   ASSERT_TRUE(driver->WaitUntil(CanShoot));
   Object& aim = *ActiveShooter()->ShootCube;
@@ -204,6 +227,10 @@ TEST_F(TreeShooter, AHeldFingerFiresTenCubesASecondAndNotThroughAControl) {
   EXPECT_THAT(Heard(), testing::Not(testing::Contains("tree_shooter/shot")));
   EXPECT_LT(aim.LocalScale().z, 0.2f);
   driver->Release();
+  driver->Press(kHoldSpot);
+  driver->Wait(0.5f);
+  EXPECT_THAT(Heard(), testing::Not(testing::Contains("tree_shooter/shot"))) << "through the exit panel";
+  driver->Release();
 }
 
 TEST_F(TreeShooter, ALevelHasThreeOrFourTreesAndAMarkerForEach) {
@@ -222,7 +249,7 @@ TEST_F(TreeShooter, ALevelHasThreeOrFourTreesAndAMarkerForEach) {
   EXPECT_THAT(sizes, testing::ElementsAre(3, 4));
 }
 
-TEST_F(TreeShooter, AWonLevelCountsOnceAndKeepsItsLastTreeInView) {
+TEST_F(TreeShooter, AWonLevelCountsOnceAndFramesItsLastTreeGrown) {
   StartAndEnter();
   ASSERT_TRUE(driver->PlayUntil([] { return Klv_InGameUi::Instance() && Hud().levelwin; }, 300));
   Klv_LevelScript& level = *Hud().Level();
@@ -233,11 +260,15 @@ TEST_F(TreeShooter, AWonLevelCountsOnceAndKeepsItsLastTreeInView) {
   EXPECT_EQ(level.currenttree, trees + 2);
   driver->Wait(2);
   EXPECT_TRUE(level.TreeForLevel.back()->IsOn());
-  // The camera holder stays where the last tree's completion took it.
-  Object& holder = *level.CameraParent;
-  Vec3 view = level.TreeForLevel.back()->Position() + Vec3(0, 15, -30);
-  EXPECT_NEAR(glm::length(holder.Position() - view), 0, 1e-3f);
-  EXPECT_NEAR(holder.LocalAngles().x, 340, 0.01f);
+  // The grown tree fills the view behind the panel.
+  Vec3 tree = level.TreeForLevel.back()->Position();
+  Camera& camera = *Camera::Main();
+  Vec2 crown = Vec2(camera.WorldToScreen(tree + Vec3(0, 2.9f, 0))) / kScreenSize;
+  EXPECT_NEAR(crown.x, 0.5f, 0.02f);
+  EXPECT_NEAR(crown.y, 0.55f, 0.1f);
+  float across = glm::distance(camera.WorldToScreen(tree - Vec3(kStumpRadius, 0, 0)),
+                               camera.WorldToScreen(tree + Vec3(kStumpRadius, 0, 0)));
+  EXPECT_GT(across, 0.6f * kScreenSize.x);
   for (int tree = 0; tree < trees; ++tree) EXPECT_TRUE(Hud().Steps[size_t(tree)]->Child(0).IsActive()) << tree;
   EXPECT_TRUE(driver->Shows("Level complete!"));
   EXPECT_THAT(Heard(), testing::Contains("common/win"));
@@ -287,18 +318,34 @@ TEST_F(TreeShooter, EveryObstacleLeavesAFairOpeningAndNoCubeSlipsThrough) {
     driver->Frame();
     for (Object* variant : group.Children()) {
       rules.insert(variant->Get<Klv_RotateScript>().rotType);
-      std::vector<Object*> posts = variant->Children();
-      bool free = std::none_of(posts.begin(), posts.end(), [&](Object* post) {
-        Vec3 way = post->Position() - tree.Position();
-        float berth =
-            glm::degrees((post->Get<BoxCollider>().size.x + kCubeSize) / 2 / glm::length(Vec2(way.x, way.z)));
-        return std::abs(DeltaAngle(glm::degrees(std::atan2(way.x, way.z)), 180)) < berth;
-      });
-      clear[variant] += free;
+      clear[variant] += LineIsClear(*variant, tree);
     }
   }
   EXPECT_EQ(rules.size(), 3u);
   for (auto [variant, frames] : clear) EXPECT_GT(frames, kFrames / 3) << variant->name;
+}
+
+// Shooting is allowed a second after a ring comes into play; the cubes of a finger held at once for half a second
+// must get through, however long the player took to get there.
+TEST_F(TreeShooter, EveryRingStartsWithTheLineOfFireClearForAMoment) {
+  StartWith([](Object& scene) {
+    Object& tree = MakeTree(scene, {}, {4, 4, 4, 4}, MakeCube(scene));
+    tree.Get<Klv_TreeScript>().SetEnabled(false);
+    tree.SetActive(true);
+  });
+  Object& tree = *FindObject("Tree");
+  driver->Wait(3.3f);
+  for (Object* group : tree.Child("Obstacles").Children()) {
+    group->SetActive(true);
+    for (Object* variant : group->Children()) variant->SetActive(true);
+    driver->Wait(1);
+    std::set<std::string> blocking;
+    for (int frame = 0; frame < 42; ++frame, driver->Frame())
+      for (Object* variant : group->Children())
+        if (!LineIsClear(*variant, tree)) blocking.insert(variant->name);
+    EXPECT_THAT(blocking, testing::IsEmpty()) << group->name;
+    group->SetActive(false);
+  }
 }
 
 TEST_F(TreeShooter, AStopAndGoObstacleStandsForItsFirstTwoSeconds) {

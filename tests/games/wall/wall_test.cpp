@@ -37,7 +37,7 @@ class Wall : public GameTest {
   }
 
   // The game with only that layout, twice over, so that the two walls take turns.
-  void StartWithLayout(const WallPlan& plan, int startLane, float speed = 15) {
+  void StartWithLayout(const WallPlan& plan, int startLane, float speed = 15, int coins = 3) {
     StartWith([=](Object& scene) {
       BuildGameplay(scene);
       auto& manager = *scene.FirstBelow<Brk_GameManager>();
@@ -47,6 +47,7 @@ class Wall : public GameTest {
       manager.listWallHolesPrefabs.assign(2, {Template(wall), Template(MakeTiles(scene, plan, skin).Off())});
       manager.pathPos = {kTilesPlace + CellPlace(startLane, 0)};
       manager.originalWallSpeed = speed;
+      manager.maxCoinNumber = coins;
     });
     Click("Play");
   }
@@ -146,6 +147,33 @@ TEST_F(Wall, AHeldFingerRollsOverAColumnAndStopsAtTheEdge) {
   driver->Tap(kLeftHalf);
   driver->Wait(0.4f);
   EXPECT_EQ(Cube().Position(), Vec3(1.5f, 1.5f, 0));
+}
+
+TEST_F(Wall, HomeAndTheExitPanelRollNothing) {
+  StartWithLayout({"002010", 0}, 0);
+  driver->Wait(0.2f);
+  Vec3 place = Cube().Position();
+  Click("Home");
+  driver->Press(kRightHalf);
+  driver->Wait(0.4f);
+  driver->Release();
+  Click("ExitNo");
+  driver->Wait(0.4f);
+  EXPECT_EQ(Cube().Position(), place);
+}
+
+TEST_F(Wall, EveryCoinIsTakenByARollAndNoneWhereTheCubeIsSetDown) {
+  StartWithLayout({"000000", 0}, 4, 15, kLanes);
+  for (int pass = 0; pass < 3; ++pass) {
+    driver->Wait(0.2f);
+    int coins = Coins();
+    std::vector<Object*> lying = FindObjects([](const Object& object) { return object.name == "Coin"; });
+    EXPECT_EQ(lying.size(), kLanes - 1);
+    for (Object* coin : lying) EXPECT_GT(glm::distance(coin->Position(), Cube().Position()), 0.9f);
+    driver->Wait(0.5f);
+    EXPECT_EQ(Coins(), coins) << "nothing is taken before a roll";
+    ASSERT_TRUE(PassWall());
+  }
 }
 
 TEST_F(Wall, AHitSlowsTheGameFlashesThePieceAndBurstsTheCube) {
