@@ -115,8 +115,8 @@ TEST(Shapes, AreClosedAndFaceOutward) {
       {Torus(2, 1, 48, 32), kPi * kPi},
       {RingSector(1, 2, 1, 30, 120), 3 * kPi / 4},
       {Extrusion({{0, 0}, {0, 2}, {1, 2}, {1, 1}, {2, 1}, {2, 0}}, 2), 6}};
-  for (auto [mesh, expected] : shapes) {
-    mesh.Moved({3, 5, 7});
+  for (auto [shape, expected] : shapes) {
+    const Mesh& mesh = shape.Moved({3, 5, 7});
     float volume = 0;
     auto corner = [&](size_t at) { return mesh.vertices[mesh.indices[at]].position; };
     for (size_t at = 0; at < mesh.indices.size(); at += 3)
