@@ -22,14 +22,17 @@ key=$({
 } | sha256sum | cut -c1-16)
 prefix=$cache/web-$key
 
+up_to_date() {
+  [ -f "$prefix/stamp" ] || return 1
+  touch "$prefix"
+  echo "$prefix"
+}
+up_to_date && exit 0
+# One build at a time, and that one may have been of this key.
 mkdir -p "$cache"
 exec 9>"$cache/lock"
 flock 9
-if [ -f "$prefix/stamp" ]; then
-  touch "$prefix"
-  echo "$prefix"
-  exit 0
-fi
+up_to_date && exit 0
 
 started=$SECONDS
 say() { echo "build_libraries: $* ($((SECONDS - started)) s)" >&2; }
