@@ -136,7 +136,7 @@ void RunFrame() {
 }
 
 void OpenInNewTab(const std::string& address) {
-  EM_ASM({ window.open(UTF8ToString($0), '_blank', 'noopener'); }, address.c_str());
+  EM_ASM({ Module.tapyardHost.open(UTF8ToString($0)); }, address.c_str());
 }
 
 }  // namespace
@@ -149,8 +149,7 @@ void RunInBrowser(Application& application) {
     return true;
   };
   Desktop::Get().copy = [](const std::string& text) {
-    EM_ASM({ navigator.clipboard&& navigator.clipboard.writeText(UTF8ToString($0)).catch(() = > {}); },
-           text.c_str());
+    EM_ASM({ Module.tapyardHost.copy(UTF8ToString($0)); }, text.c_str());
   };
   application.Begin();
   emscripten_set_main_loop(RunFrame, 0, false);

@@ -116,6 +116,9 @@ var tapyard = (globalThis.tapyard = globalThis.tapyard || {});
     answer: (text) => answered && answered(text),
     quit: () => whenSaved(() => (tapyard.onQuit ? tapyard.onQuit() : location.reload())),
     request: fetchPage,
+    // Links open in a tab of their own, which cannot reach back to this one.
+    open: (address) => window.open(address, '_blank', 'noopener'),
+    copy: (text) => navigator.clipboard && navigator.clipboard.writeText(text).catch(() => {}),
   };
 
   // The page request of the network check, which only a configured address makes: http and https only, for at
