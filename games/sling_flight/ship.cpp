@@ -20,8 +20,8 @@ void Aerl_PlayerController::OnStart() {
   for (int made = 0; made < anchorPathCirclesCount; ++made)
     anchorCirclePathSpriteObjects.push_back(Copy(anchorCirclePathSprite, kMarkerParking));
   anchSeeker = Owner().Get<Aerl_AnchorSeeking>();
-  std::ranges::copy(boundaryHolder->AllBelow<BoxCollider>(), std::back_inserter(boundaryColliders));
-  std::ranges::copy(boundaryHolder->AllBelow<MeshRenderer>(), std::back_inserter(boundaryRenderers));
+  for (BoxCollider* collider : boundaryHolder->AllBelow<BoxCollider>()) boundaryColliders.push_back(collider);
+  for (MeshRenderer* renderer : boundaryHolder->AllBelow<MeshRenderer>()) boundaryRenderers.push_back(renderer);
   SetMode(ShipReady);
 }
 
@@ -102,15 +102,15 @@ void Aerl_PlayerController::GetRotationSpeedFromDistance(float distance) {
   if (distance < float(kSwingFactors.size())) rotationSpeedMulti = kSwingFactors[size_t(distance)];
 }
 
-// The tether is drawn after the step, so that it never trails behind the ship.
+// The tether is laid from where the ship is before it swings on.
 void Aerl_PlayerController::RotateAroundAnchor(Vec3 anchor) {
-  anchored = true;
-  GetRotationSpeedFromDistance(distanceToAnchor);
-  Owner().RotateAround(anchor, kForward, anchorAndShipRotationDir * kSwingRate * rotationSpeedMulti * FrameTime());
   lR->points = {Vec3(Vec2(Owner().Position()), -3.15f), anchor};
   lRSourceImage->SetPosition(Owner().Position());
   lRDestinationImage->SetPosition(anchor);
   ShowTether(true);
+  anchored = true;
+  GetRotationSpeedFromDistance(distanceToAnchor);
+  Owner().RotateAround(anchor, kForward, anchorAndShipRotationDir * kSwingRate * rotationSpeedMulti * FrameTime());
 }
 
 void Aerl_PlayerController::ShowTether(bool shown) {
@@ -163,8 +163,7 @@ void Aerl_PlayerController::CollideWithObstacle() {
 
 void Aerl_AnchorDetectionArea::OnTriggerEnter(Collider& other) {
   Ref<Object> anchor = other.Owner();
-  if (anchor->tag == kAnchorTag && std::ranges::count(anchorsToTarget, anchor) == 0)
-    anchorsToTarget.push_back(anchor);
+  if (anchor->tag == kAnchorTag && !Contains(anchorsToTarget, anchor)) anchorsToTarget.push_back(anchor);
 }
 
 void Aerl_AnchorSeeking::OnStart() {
@@ -184,9 +183,12 @@ void Aerl_AnchorSeeking::GetNewTarget() {
 
 // Sorts the listed anchors, nearest first; those that are gone come last.
 void Aerl_AnchorSeeking::DistanceToTarget() {
-  std::ranges::stable_sort(anchorDetectScript->anchorsToTarget, {}, [this](const Ref<Object>& anchor) {
+  auto distance = [this](const Ref<Object>& anchor) {
     return anchor ? glm::distance(anchor->Position(), Owner().Position()) : std::numeric_limits<float>::max();
-  });
+  };
+  std::vector<Ref<Object>>& anchors = anchorDetectScript->anchorsToTarget;
+  std::stable_sort(anchors.begin(), anchors.end(),
+                   [&](const Ref<Object>& a, const Ref<Object>& b) { return distance(a) < distance(b); });
 }
 
 }  // namespace tapyard::sling_flight

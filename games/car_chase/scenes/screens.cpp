@@ -34,7 +34,8 @@ void AddAudioSwitches(Object& parent, float y) {
   for (auto [name, caption, x] :
        {std::tuple("MusicSwitch", "MUSIC:ON", -130.f), {"SoundSwitch", "SOUND:ON", 130.f}}) {
     Button& button = Clicking(AddButton(parent, name, caption, {x, y}, kit::kHalfButton, kMist));
-    auto& control = button.Owner().Add<RvkAudioControl>();
+    // On the face, which carries the image and the caption "Text".
+    auto& control = button.face->Add<RvkAudioControl>();
     button.Calls(control, std::string(name) == "MusicSwitch" ? &RvkAudioControl::ToggleMusic
                                                              : &RvkAudioControl::ToggleSound);
   }

@@ -99,7 +99,7 @@ TEST_F(SlidingBlock, AllLevelsAreDifferentSolvableAndRisingInLength) {
       EXPECT_TRUE(level.w == 6 && level.h == 6 && level.e == Vec2(6, level.b[0].y) && level.b[0].w == 2) << line;
       size_t moves = Solve(level.b).size();
       EXPECT_TRUE(moves >= std::exchange(fewest, moves) && moves <= most) << moves << " moves: " << line;
-      std::ranges::sort(level.b);
+      std::sort(level.b.begin(), level.b.end());
       EXPECT_TRUE(seen.insert(level.b).second) << line;
     }
   }
@@ -300,6 +300,7 @@ TEST_F(SlidingBlock, ALevelDrawnInTheEditorIsCopiedAndPlayedButNeverStored) {
   const std::string line =
       R"({"b":[{"x":0,"y":2,"w":2,"h":1},{"x":5,"y":3,"w":1,"h":3}],"e":{"x":6,"y":2},"w":6,"h":6})";
   StartIn("Qal_LevelEditor");
+  EXPECT_EQ(Output(), "") << "nothing is written before the grid changes";
   Click("Minus");
   Click("Plus");
   Drop("blocks5", {5, 3});
