@@ -59,6 +59,8 @@ var tapyard = (globalThis.tapyard = globalThis.tapyard || {});
       saving = false;
       if (error && !failing) log(`cannot save progress in this browser's storage (${error.message || error}): play goes on, but progress may be lost`);
       failing = Boolean(error);
+      // Storage cleared under the page leaves a closed database behind: the next save opens it afresh.
+      if (error) delete IDBFS.dbs[dataFolder];
       if (again) {
         again = false;
         return save();
