@@ -13,6 +13,8 @@ using Steady = std::chrono::steady_clock;
 // Holds the loop to the target frame rate, whatever the display's.
 class Pacer {
  public:
+  explicit Pacer(Steady::time_point start = Steady::now()) : last_(start) {}
+
   // Whether the next frame is due at `now`, or within `early` of it.
   bool IsDue(Steady::time_point now, Steady::duration early = {}) const {
     return now + early >= last_ + std::chrono::duration_cast<Steady::duration>(Period());
@@ -30,7 +32,7 @@ class Pacer {
  private:
   static std::chrono::duration<double> Period() { return std::chrono::duration<double>(1.0 / TargetFrameRate()); }
 
-  Steady::time_point last_ = Steady::now();
+  Steady::time_point last_;
 };
 
 // The 9:16 picture as large as the window holds it.
