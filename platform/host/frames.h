@@ -13,7 +13,8 @@ using Steady = std::chrono::steady_clock;
 // Holds the loop to the target frame rate, whatever the display's.
 class Pacer {
  public:
-  explicit Pacer(Steady::time_point start = Steady::now()) : last_(start) {}
+  Pacer() = default;
+  explicit Pacer(Steady::time_point start) : last_(start) {}
 
   // Whether the next frame is due at `now`, or within `early` of it.
   bool IsDue(Steady::time_point now, Steady::duration early = {}) const {
@@ -32,7 +33,7 @@ class Pacer {
  private:
   static std::chrono::duration<double> Period() { return std::chrono::duration<double>(1.0 / TargetFrameRate()); }
 
-  Steady::time_point last_;
+  Steady::time_point last_ = Steady::now();
 };
 
 // The 9:16 picture as large as the window holds it.
