@@ -98,9 +98,8 @@ void Qal_LevelMenu::clickLevel(Ref<Object> button) {
   if (int level = std::stoi(CaptionOf(*button)) - 1; !IsLocked(level)) SlideToLevel(level);
 }
 
-void Qal_LevelMenu::continueLevel() {
-  if (!Data().isLock) SlideToLevel(std::min(Data().Frontier(), Qal_GameData::LastLevel()));
-}
+// It acts also under the lock: a press during a slide turns the panels to the game, which the new slide brings.
+void Qal_LevelMenu::continueLevel() { SlideToLevel(std::min(Data().Frontier(), Qal_GameData::LastLevel())); }
 
 void Qal_LevelMenu::SlideToLevel(int level) {
   Ref<Qal_MainScript> game = Data().main;

@@ -169,6 +169,8 @@ RvkShop& AddShop(Object& scene, RvkGameController& game, const CarEffects& effec
   select.Owner().Add<RvkSelectButton>().selectedButton = select.Owner();
   Emission confetti = kit::Confetti(kEffectScale * 0.6f);
   shop.unlockEffect = MakeBurst(scene, "UnlockEffect", confetti, kit::UnlockSound());
+  // It bursts in the showroom, which only the garage's camera sees.
+  shop.unlockEffect->OnLayer(kShowLayer);
   for (const CarDesign& design : PlayerCars())
     shop.items.push_back({MakeCar(scene, design, false, effects), design.price == 0 ? 1 : 0, design.price});
   return shop;

@@ -171,6 +171,20 @@ TEST_F(Knife, AKnifeInFlightIsNotThrownAgain) {
   EXPECT_EQ(KnivesLeft(), knives - 1);
 }
 
+TEST_F(Knife, PlayPressedJustBeforeTouchOpensThrowsNoKnifeThatStillGlides) {
+  StartIn("Gameplay");
+  Manager().knifeDelayTime = 0.5f;
+  driver->Wait(0.9f);
+  Click("Play");
+  long knives = KnivesLeft();
+  driver->Wait(0.2f);
+  driver->Tap(kThrowSpot);
+  EXPECT_EQ(KnivesLeft(), knives) << "the knife still glides in";
+  driver->Wait(0.4f);
+  driver->Tap(kThrowSpot);
+  EXPECT_EQ(KnivesLeft(), knives - 1);
+}
+
 TEST_F(Knife, PlayPressedDuringTheBuildStillShowsTheTarget) {
   Seed([] { prefs::SetInt("STATE_SAVED_POINT", 91); });
   StartIn("Gameplay");

@@ -227,7 +227,17 @@ TEST_F(SlidingBlock, TapsDuringSlidesLeaveOnePanelInView) {
   driver->Wait(0.4f);
   ClickAndWait("btnLevels", 0.8f);
   ClickAndWait("confirm");
-  EXPECT_TRUE(driver->CanTap("confirm") && !driver->CanTap("btnLevels"));
+  EXPECT_NE(driver->CanTap("confirm"), driver->CanTap("btnLevels"));
+}
+
+TEST_F(SlidingBlock, ContinueActsEvenDuringASlide) {
+  StartPlaying();
+  ClickAndWait("btnLevels", 0.5f);
+  EXPECT_TRUE(Data().isLock);
+  ClickAndWait("confirm", 1.2f);
+  EXPECT_TRUE(driver->CanTap("btnLevels") && !driver->CanTap("confirm"));
+  EXPECT_FALSE(Data().isLock);
+  EXPECT_GT(Board().ChildCount(), 0);
 }
 
 TEST_F(SlidingBlock, TheSwitchesSilenceAndAreKept) {
