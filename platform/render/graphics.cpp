@@ -2,7 +2,6 @@
 
 #include <GLES3/gl3.h>
 
-#include <future>
 #include <optional>
 #include <unordered_map>
 
@@ -10,6 +9,7 @@
 #include "platform/render/draw_list.h"
 #include "platform/render/font.h"
 #include "platform/render/shaders.h"
+#include "platform/scene/aside.h"
 #include "platform/scene/containers.h"
 
 namespace tapyard {
@@ -228,9 +228,8 @@ class Graphics::Backend {
       for (const Pass::BlendedMesh& mesh : pass.blended) consider(mesh.renderer->material->texture.Data());
     }
     if (due.size() < 2) return;
-    std::vector<std::future<Bitmap>> drawing;
-    for (const PictureData* data : due)
-      drawing.push_back(std::async(std::launch::async, [this, data] { return Rasterised(*data); }));
+    std::vector<std::shared_future<Bitmap>> drawing;
+    for (const PictureData* data : due) drawing.push_back(DoAside([this, data] { return Rasterised(*data); }));
     for (size_t index = 0; index < due.size(); ++index) rasterised_[due[index]] = drawing[index].get();
   }
 
@@ -312,7 +311,12 @@ Graphics::Graphics() : backend_(std::make_unique<Backend>()) {}
 Graphics::~Graphics() = default;
 
 void Graphics::Draw(glm::ivec2 size) { backend_->Draw(size); }
-void Graphics::Finish() { glFinish(); }
+// A browser's finish returns at once; reading a pixel back waits for the picture there too.
+void Graphics::Finish() {
+  glFinish();
+  uint8_t pixel[4];
+  glReadPixels(0, 0, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, pixel);
+}
 void Graphics::WarmUp() { backend_->WarmUp(); }
 
 void Graphics::Present(glm::ivec2 windowSize) {

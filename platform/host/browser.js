@@ -1,0 +1,294 @@
+// The page's side of the browser host, put in front of the program by the linker (tapyard.js).
+//
+// What a page builds on, all of it on `window.tapyard` (made here; what the page put there first is kept):
+//   <canvas id="canvas">     the page holds one, sized by its style (the whole viewport, say). The program draws
+//                            in it at the device's pixel ratio, the 9:16 picture letterboxed in the middle.
+//   tapyard.onProgress       set by the page before tapyard.js loads: onProgress(done, total) in bytes, while the
+//                            packed assets (tapyard.data) arrive.
+//   tapyard.ready            a Promise: resolved once the first picture is on the canvas; rejected with an Error
+//                            whose message is one line for the player when the games cannot start (another tab
+//                            has them open, no WebGL 2).
+//   tapyard.drive(line)      a Promise of the driver's one-line JSON answer (a string) to one of its commands, the
+//                            same as tapyard-drive gives. Commands run one after another, after `ready`. `wait S`
+//                            lets S seconds of real time go by while the page plays; the others run at once on a
+//                            simulated clock between two of the browser's frames (`play S` lets the open game's
+//                            scripted player play S seconds).
+//   tapyard.onQuit           optional: called when the player quits from the menu. Without it the page reloads,
+//                            as a phone would start the program again.
+// The page sends nothing anywhere; the program's progress lives in the browser's storage (IndexedDB).
+
+var tapyard = (globalThis.tapyard = globalThis.tapyard || {});
+
+(() => {
+  const canvas = document.getElementById('canvas');
+  const dataFolder = '/data';
+  const isTouchScreen = matchMedia('(pointer: coarse)').matches || navigator.maxTouchPoints > 0;
+  // Whether the program has started, and takes calls.
+  let started, lastLine = '', live = false;
+
+  tapyard.ready = new Promise((resolve, reject) => (started = {resolve, reject}));
+  // Keeps an early rejection from being reported as unhandled; the page still sees it.
+  tapyard.ready.catch(() => {});
+
+  function fail(line) {
+    started.reject(new Error(line));
+  }
+
+  function log(line) {
+    console.error(line);
+    lastLine = line;
+  }
+
+  Module.canvas = canvas;
+  Module.arguments = ['--data-dir', dataFolder].concat(isTouchScreen ? ['--config', '/tmp/touch-screen.json'] : []);
+  Module.printErr = log;
+  Module.setStatus = (text) => {
+    const parts = /\((\d+(?:\.\d+)?)\/(\d+)\)/.exec(text || '');
+    if (parts && tapyard.onProgress) tapyard.onProgress(Number(parts[1]), Number(parts[2]));
+  };
+
+  // --- Storage: the data folder lives in IndexedDB, read before the program starts and saved when it changes.
+
+  let mounted = false, saving = false, again = false, failing = false, afterSave = [];
+
+  function save() {
+    if (!mounted) return;
+    if (saving) return void (again = true);
+    saving = true;
+    FS.syncfs(false, (error) => {
+      saving = false;
+      if (error && !failing) log(`cannot save progress in this browser's storage (${error.message || error}): play goes on, but progress may be lost`);
+      failing = Boolean(error);
+      // Storage cleared under the page leaves a closed database behind: the next save opens it afresh.
+      if (error) delete IDBFS.dbs[dataFolder];
+      if (again) {
+        again = false;
+        return save();
+      }
+      afterSave.splice(0).forEach((then) => then());
+    });
+  }
+
+  function whenSaved(then) {
+    saving ? afterSave.push(then) : then();
+  }
+
+  function loadDataFolder() {
+    FS.mkdir(dataFolder);
+    if (isTouchScreen) FS.writeFile('/tmp/touch-screen.json', '{"device": "phone"}');
+    try {
+      FS.mount(IDBFS, {}, dataFolder);
+    } catch (error) {
+      return log(`this browser keeps no storage for the page (${error.message || error}): play goes on, but progress is not saved`);
+    }
+    addRunDependency('tapyard-data');
+    FS.syncfs(true, (error) => {
+      if (error) log(`cannot read progress from this browser's storage (${error.message || error}): play goes on, but progress may not be saved`);
+      else mounted = true;
+      removeRunDependency('tapyard-data');
+    });
+  }
+
+  // One tab at a time, as one program at a time on a data folder: a second one starts nothing and changes nothing.
+  function claimData() {
+    if (!navigator.locks) return loadDataFolder();
+    addRunDependency('tapyard-lock');
+    navigator.locks.request('tapyard-data', {ifAvailable: true}, (lock) => {
+      if (!lock) return fail('The games are open in another tab: play them there, or close it and reload this one');
+      loadDataFolder();
+      removeRunDependency('tapyard-lock');
+      return new Promise(() => {});
+    });
+  }
+
+  Module.preRun = (Module.preRun || []).concat(claimData);
+
+  document.addEventListener('visibilitychange', () => call('hidden', document.hidden));
+  addEventListener('pagehide', () => call('hidden', 1));
+  addEventListener('pageshow', () => call('hidden', document.hidden));
+
+  // --- The host's calls into the page.
+
+  let answered = null;
+  Module.tapyardHost = {
+    started: () => (live = true),
+    shown: () => started.resolve(),
+    failed: () => fail(lastLine.replace(/^tapyard: /, '') || 'The games cannot start'),
+    save,
+    answer: (text) => answered && answered(text),
+    quit: () => whenSaved(() => (tapyard.onQuit ? tapyard.onQuit() : location.reload())),
+    request: fetchPage,
+    // Links open in a tab of their own, which cannot reach back to this one.
+    open: (address) => window.open(address, '_blank', 'noopener'),
+    copy: (text) => navigator.clipboard && navigator.clipboard.writeText(text).catch(() => {}),
+    wish: (keyboard, awake) => {
+      keyboard ? typing.focus({preventScroll: true}) : typing.blur();
+      keepAwake(awake);
+    },
+  };
+
+  // A phone shows its keyboard for a text field of the page's: this one, out of sight, takes the keys while a
+  // field of the game is selected, and hands them on.
+  const typing = document.createElement('input');
+  Object.assign(typing, {type: 'text', autocomplete: 'off', autocapitalize: 'off', spellcheck: false});
+  typing.setAttribute('aria-hidden', 'true');
+  typing.style.cssText = 'position:fixed;left:0;bottom:0;width:1px;height:1px;opacity:0;font-size:16px;border:0;padding:0';
+  (document.body || document.documentElement).append(typing);
+  typing.addEventListener('input', (event) => {
+    if (event.inputType == 'deleteContentBackward') pressKey('Backspace');
+    else if (event.data) Module.ccall('tapyard_type', null, ['string'], [event.data]);
+    typing.value = '';
+  });
+
+  // While a game asks for it, the screen stays on. The browser lets go of that when the page is hidden.
+  let wakeLock = null, wantsAwake = false;
+  function keepAwake(awake) {
+    wantsAwake = awake;
+    if (!navigator.wakeLock) return;
+    if (!awake && wakeLock) wakeLock.release().catch(() => {});
+    if (!awake) return void (wakeLock = null);
+    if (!wakeLock && !document.hidden)
+      navigator.wakeLock.request('screen').then((lock) => {
+        wakeLock = lock;
+        lock.addEventListener('release', () => (wakeLock = null));
+      }, () => {});
+  }
+  document.addEventListener('visibilitychange', () => keepAwake(wantsAwake));
+
+  // The page request of the network check, which only a configured address makes: http and https only, for at
+  // most a second. Its answer comes back through the program's list of results.
+  function fetchPage(id, address, longest) {
+    const answer = (status, text) => Module.ccall('tapyard_page', null, ['number', 'number', 'string'], [id, status, text]);
+    if (!/^https?:\/\//i.test(address)) return answer(0, '');
+    const stop = new AbortController();
+    setTimeout(() => stop.abort(), 950);
+    fetch(address, {signal: stop.signal, cache: 'no-store'})
+      .then((response) => response.text().then((text) => answer(response.status, text.slice(0, longest))))
+      .catch(() => answer(0, ''));
+  }
+
+  // --- The driver's commands, one at a time.
+
+  let queue = Promise.resolve();
+  tapyard.drive = (line) => {
+    const answer = queue.then(() => tapyard.ready).then(
+      () => new Promise((resolve) => {
+        answered = resolve;
+        Module.ccall('tapyard_drive', null, ['string'], [String(line)]);
+      }));
+    queue = answer.catch(() => {});
+    return answer;
+  };
+
+  // --- The finger: the first touch, or the mouse. A touch also brings the mouse events of old pages: the touch
+  // handlers prevent those, and a mouse event soon after a touch is not taken either.
+
+  let finger = null, lastTouch = -Infinity, firstGesture = true;
+
+  function place(point) {
+    const box = canvas.getBoundingClientRect();
+    return [point.clientX - box.left, point.clientY - box.top];
+  }
+
+  function call(name, ...values) {
+    if (live) Module['_tapyard_' + name](...values);
+  }
+
+  // The browser lets sound start and asks for the tilt only in answer to the player.
+  function onGesture() {
+    const context = Module.SDL2 && Module.SDL2.audioContext;
+    if (context && context.state != 'running') context.resume().catch(() => {});
+    if (!firstGesture) return;
+    firstGesture = false;
+    keepBackEntry();
+    if (typeof DeviceMotionEvent != 'undefined' && typeof DeviceMotionEvent.requestPermission == 'function')
+      DeviceMotionEvent.requestPermission().catch(() => {});
+  }
+
+  function onTouch(event) {
+    event.preventDefault();
+    lastTouch = performance.now();
+    for (const touch of event.changedTouches) {
+      if (event.type == 'touchstart' && finger === null) {
+        finger = touch.identifier;
+        call('press', ...place(touch));
+      } else if (touch.identifier === finger && event.type == 'touchmove') {
+        call('move', ...place(touch));
+      } else if (touch.identifier === finger) {
+        call('move', ...place(touch));
+        call('release');
+        finger = null;
+      }
+    }
+    call('touches', event.touches.length);
+    if (event.type == 'touchend') onGesture();
+  }
+
+  for (const type of ['touchstart', 'touchmove', 'touchend', 'touchcancel'])
+    canvas.addEventListener(type, onTouch, {passive: false});
+
+  const fromMouse = () => performance.now() - lastTouch > 1000;
+  canvas.addEventListener('mousedown', (event) => {
+    if (event.button != 0 || !fromMouse()) return;
+    onGesture();
+    call('press', ...place(event));
+  });
+  addEventListener('mousemove', (event) => fromMouse() && call('move', ...place(event)));
+  addEventListener('mouseup', (event) => event.button == 0 && fromMouse() && call('release'));
+  canvas.addEventListener('contextmenu', (event) => event.preventDefault());
+
+  // --- Keys, by the names that the games know them by. Escape is the back key.
+
+  const keyNames = {
+    Escape: 'Escape', Enter: 'Return', Backspace: 'Backspace', Tab: 'Tab', ' ': 'Space',
+    ArrowLeft: 'Left', ArrowRight: 'Right', ArrowUp: 'Up', ArrowDown: 'Down',
+  };
+
+  function keyName(event) {
+    if ((event.ctrlKey || event.metaKey) && event.key.toLowerCase() == 'c') return 'Copy';
+    if (keyNames[event.key]) return keyNames[event.key];
+    return event.key.length == 1 ? event.key.toUpperCase() : null;
+  }
+
+  function onKey(event, down) {
+    const name = keyName(event);
+    if (!name || !live || (event.repeat && name != 'Backspace')) return;
+    if (down) onGesture();
+    event.preventDefault();
+    Module.ccall('tapyard_key', null, ['string', 'number'], [name, down ? 1 : 0]);
+    if (down && event.key.length == 1 && !event.ctrlKey && !event.metaKey)
+      Module.ccall('tapyard_type', null, ['string'], [event.key]);
+  }
+
+  addEventListener('keydown', (event) => onKey(event, true));
+  addEventListener('keyup', (event) => onKey(event, false));
+
+  // --- The back gesture or button of a phone: a history entry of the page's own takes it, and is put back.
+  // The browser skips entries made before the player has touched the page, so it is made again at the first touch.
+
+  function keepBackEntry() {
+    history.pushState({tapyard: 'back'}, '');
+  }
+
+  keepBackEntry();
+  function pressKey(name) {
+    Module.ccall('tapyard_key', null, ['string', 'number'], [name, 1]);
+    Module.ccall('tapyard_key', null, ['string', 'number'], [name, 0]);
+  }
+
+  addEventListener('popstate', () => {
+    if (live) pressKey('Escape');
+    keepBackEntry();
+  });
+
+  // --- The tilt, in units of gravity along the axes that games expect: flat on its back the device reads
+  // z = -1. Safari reports the force of gravity, the others the force that holds the device up against it.
+
+  const isApple = /iPhone|iPad|iPod/.test(navigator.userAgent) || (navigator.platform == 'MacIntel' && navigator.maxTouchPoints > 1);
+  addEventListener('devicemotion', (event) => {
+    const gravity = event.accelerationIncludingGravity;
+    if (!gravity || gravity.x === null) return;
+    const scale = (isApple ? 1 : -1) / 9.81;
+    call('motion', gravity.x * scale, gravity.y * scale, gravity.z * scale);
+  });
+})();
