@@ -9,6 +9,7 @@
 #include "platform/physics/physics_3d.h"
 #include "platform/physics/pointer.h"
 #include "platform/render/capture.h"
+#include "platform/render/font.h"
 #include "platform/scene/per_run.h"
 #include "platform/scene/random.h"
 #include "platform/scene/scheduler.h"
@@ -25,6 +26,7 @@
 namespace tapyard {
 namespace {
 
+constexpr size_t kGlyphsAheadPerFrame = 2;
 PerRun<bool> screenMaySleep{true};
 
 void BeforeScene(const SceneEntry& scene) {
@@ -112,6 +114,7 @@ bool Application::RunGameFrame(double seconds, Display& display) {
   world.DestroyDoomed();
   display.Show();
   if (IsCaptureWanted()) DeliverCapture(display.Photograph());
+  Font::Get().BakeExpected(kGlyphsAheadPerFrame);
   Scheduler::Get().ResumeAll(Wait::FrameEnd);
   prefs::Commit();
   if (!world.LoadPending()) return false;
