@@ -1,6 +1,7 @@
 #include <map>
 #include <numbers>
 #include <sstream>
+#include <utility>
 
 #include "platform/audio/sound.h"
 #include "platform/scene/random.h"
@@ -182,10 +183,23 @@ Sound& Known(const std::string& name) {
   return sounds[name];
 }
 
+// A game asks for all its tunes at once. They are made one after another, so that no more than one is ever
+// held twice over, as it is made and as it is stored.
+std::shared_future<StoredSamples>& LastTune() {
+  static std::shared_future<StoredSamples> last;
+  return last;
+}
+
 template <class Make>
 Sound NewSound(const std::string& name, float length, bool isMusic, Make make) {
-  return std::make_shared<SoundData>(
-      SoundData{name, length, isMusic, std::async(std::launch::async, make).share()});
+  auto afterLastTune = [make, earlier = isMusic ? LastTune() : std::shared_future<StoredSamples>()]() mutable {
+    if (earlier.valid()) std::exchange(earlier, {}).wait();
+    return make();
+  };
+  auto sound = std::make_shared<SoundData>(
+      SoundData{name, length, isMusic, std::async(std::launch::async, afterLastTune).share()});
+  if (isMusic) LastTune() = sound->samples;
+  return sound;
 }
 
 }  // namespace
