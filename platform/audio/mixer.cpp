@@ -143,7 +143,8 @@ void Mixer::MixOne(Playing& playing, std::span<float> output) {
   double count = std::max(1.0, std::round(double(playing.sound->length) * kSampleRate));
   double step = std::clamp(double(source.pitch), 0.0, 8.0);
   float target = GainOf(playing), gain = playing.gain < 0 ? target : playing.gain;
-  float rise = (target - gain) / float(output.size());
+  float rise = (target - gain) / float(output.size()) / kStoredFullScale;
+  gain /= kStoredFullScale;  // which also turns the stored samples to full scale 1
   for (float& sample : output) {
     if (playing.position >= count) {
       playing.ended = playing.isOneShot || !source.loop;
@@ -153,7 +154,7 @@ void Mixer::MixOne(Playing& playing, std::span<float> output) {
     size_t at = size_t(playing.position);
     if (samples && at < samples->size()) {
       float next = (*samples)[at + 1 < samples->size() ? at + 1 : 0];
-      sample += gain * glm::mix((*samples)[at], next, float(playing.position - double(at)));
+      sample += gain * glm::mix(float((*samples)[at]), next, float(playing.position - double(at)));
     }
     gain += rise;
     playing.position += step;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <future>
 #include <memory>
 #include <string>
@@ -9,12 +10,16 @@ namespace tapyard {
 
 inline constexpr int kSampleRate = 44100;
 
+// Sixteen bits a sample are heard the same as floats, in half the memory. Full scale is 1.
+using StoredSamples = std::vector<int16_t>;
+inline constexpr float kStoredFullScale = 32767;
+
 // A mono clip. Its name starts with its game's folder, as in "knife/throw". The samples are made off the frame.
 struct SoundData {
   std::string name;
   float length = 0;
   bool isMusic = false;
-  std::shared_future<std::vector<float>> samples;
+  std::shared_future<StoredSamples> samples;
 };
 using Sound = std::shared_ptr<const SoundData>;
 

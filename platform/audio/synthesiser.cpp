@@ -1,6 +1,7 @@
 #include <map>
 #include <numbers>
 #include <sstream>
+#include <utility>
 
 #include "platform/audio/sound.h"
 #include "platform/scene/aside.h"
@@ -70,20 +71,28 @@ void AddTone(Samples& samples, const Tone& tone, Dice& dice) {
   }
 }
 
-void AddEcho(Samples& samples, float delay) {
-  Samples dry = samples;
-  size_t shift = SampleAt(delay);
-  for (size_t index = 0; index < dry.size(); ++index) {
-    samples[(index + shift) % dry.size()] += 0.2f * dry[index];
-    samples[(index + 2 * shift) % dry.size()] += 0.07f * dry[index];
-  }
+// A tune's echo, worked out sample by sample as it is stored, so that the tune is never held twice.
+auto Echoed(const Samples& dry, float delay) {
+  size_t count = dry.size(), shift = SampleAt(delay) % count, twice = 2 * shift % count;
+  return [&dry, count, shift, twice](size_t at) {
+    return dry[at] + 0.2f * dry[(at + count - shift) % count] + 0.07f * dry[(at + count - twice) % count];
+  };
 }
 
-void SetPeak(Samples& samples, float level, bool alsoRaise) {
+auto AsIs(const Samples& samples) {
+  return [&samples](size_t at) { return samples[at]; };
+}
+
+// Brings the peak down to that level, or also up to it, and keeps sixteen bits a sample.
+template <class Source>
+StoredSamples Store(size_t count, Source sampleAt, float level, bool alsoRaise) {
   float peak = 1e-6f;
-  for (float sample : samples) peak = std::max(peak, std::abs(sample));
-  if (peak < level && !alsoRaise) return;
-  for (float& sample : samples) sample *= level / peak;
+  for (size_t at = 0; at < count; ++at) peak = std::max(peak, std::abs(sampleAt(at)));
+  float scale = (peak < level && !alsoRaise ? 1 : level / peak) * kStoredFullScale;
+  StoredSamples stored(count);
+  for (size_t at = 0; at < count; ++at)
+    stored[at] = int16_t(std::lround(std::clamp(sampleAt(at) * scale, -kStoredFullScale, kStoredFullScale)));
+  return stored;
 }
 
 Samples Render(const std::vector<Tone>& tones, float length) {
@@ -175,9 +184,22 @@ Sound& Known(const std::string& name) {
   return sounds[name];
 }
 
+// A game asks for all its tunes at once. They are made one after another, so that no more than one is ever
+// held twice over, as it is made and as it is stored.
+std::shared_future<StoredSamples>& LastTune() {
+  static std::shared_future<StoredSamples> last;
+  return last;
+}
+
 template <class Make>
 Sound NewSound(const std::string& name, float length, bool isMusic, Make make) {
-  return std::make_shared<SoundData>(SoundData{name, length, isMusic, DoAside(std::move(make))});
+  auto afterLastTune = [make, earlier = isMusic ? LastTune() : std::shared_future<StoredSamples>()]() mutable {
+    if (earlier.valid()) std::exchange(earlier, {}).wait();
+    return make();
+  };
+  auto sound = std::make_shared<SoundData>(SoundData{name, length, isMusic, DoAside(std::move(afterLastTune))});
+  if (isMusic) LastTune() = sound->samples;
+  return sound;
 }
 
 }  // namespace
@@ -209,8 +231,7 @@ Sound Synthesise(const std::string& name, const std::vector<Tone>& tones) {
   for (const Tone& tone : tones) length = std::max(length, tone.start + tone.length);
   return sound = NewSound(name, length, false, [tones, length] {
            Samples samples = Render(tones, length);
-           SetPeak(samples, kLoudest, false);
-           return samples;
+           return Store(samples.size(), AsIs(samples), kLoudest, false);
          });
 }
 
@@ -224,9 +245,7 @@ Sound Compose(const std::string& name, float beatsPerMinute, const std::vector<V
   for (const Voice& voice : voices) AddVoice(tones, voice, beat, length);
   return sound = NewSound(name, length, true, [tones, length, beat, level] {
            Samples samples = Render(tones, length);
-           AddEcho(samples, 0.75f * beat);
-           SetPeak(samples, level, true);
-           return samples;
+           return Store(samples.size(), Echoed(samples, 0.75f * beat), level, true);
          });
 }
 

@@ -1,6 +1,7 @@
 #include "platform/host/application.h"
 
 #include <fmt/format.h>
+#include <malloc.h>
 
 #include "platform/animation/tween.h"
 #include "platform/audio/mixer.h"
@@ -9,6 +10,7 @@
 #include "platform/physics/physics_3d.h"
 #include "platform/physics/pointer.h"
 #include "platform/render/capture.h"
+#include "platform/render/font.h"
 #include "platform/scene/per_run.h"
 #include "platform/scene/random.h"
 #include "platform/scene/scheduler.h"
@@ -25,7 +27,16 @@
 namespace tapyard {
 namespace {
 
+constexpr size_t kGlyphsAheadPerFrame = 2;
 PerRun<bool> screenMaySleep{true};
+
+// Pictures, tunes and meshes are made and dropped in large blocks. Handed straight back to the system when they are
+// freed, instead of being kept for the next, they do not hold the memory at its peak for the rest of the run.
+void ReturnLargeBlocks() {
+#ifdef __GLIBC__
+  mallopt(M_MMAP_THRESHOLD, 256 << 10);
+#endif
+}
 
 void BeforeScene(const SceneEntry& scene) {
   Atmosphere::Get() = {};
@@ -71,6 +82,7 @@ Application::Run::~Run() {
 }
 
 Application::Application(Launch launch) {
+  ReturnLargeBlocks();
   SetVerbose(launch.verbose);
   World::Get().sceneList = std::move(launch.scenes);
   World::Get().beforeSingleLoad = BeforeScene;
@@ -112,6 +124,7 @@ bool Application::RunGameFrame(double seconds, Display& display) {
   world.DestroyDoomed();
   display.Show();
   if (IsCaptureWanted()) DeliverCapture(display.Photograph());
+  Font::Get().BakeExpected(kGlyphsAheadPerFrame);
   Scheduler::Get().ResumeAll(Wait::FrameEnd);
   prefs::Commit();
   if (!world.LoadPending()) return false;

@@ -28,15 +28,19 @@ void CaptureScreen(const Path& file) { wanted->insert(DataFolder() / file); }
 
 bool IsCaptureWanted() { return !wanted->empty(); }
 
-void DeliverCapture(const Bitmap& screen) {
-  for (const Path& file : std::exchange(*wanted, {})) {
+// The picture keeps a copy of the screen, and the last file to be written takes the screen itself.
+void DeliverCapture(Bitmap screen) {
+  Picture picture(screen);
+  std::set<Path> files = std::exchange(*wanted, {});
+  for (const Path& file : files) {
     Capture& capture = (*captures)[file];
-    auto write = [file, screen = screen, earlier = capture.failure]() mutable {
+    auto write = [file, screen = file == *files.rbegin() ? std::move(screen) : screen,
+                  earlier = capture.failure]() mutable {
       std::string bytes = EncodePng(std::exchange(screen, {}));
       if (earlier.valid()) std::exchange(earlier, {}).wait();
       return TryReplaceFile(file, bytes);
     };
-    capture = {Picture(screen), DoAside(std::move(write))};
+    capture = {picture, DoAside(std::move(write))};
   }
 }
 

@@ -13,6 +13,6 @@ Picture LoadPictureFile(const Path& file);
 
 // The application's side.
 bool IsCaptureWanted();
-void DeliverCapture(const Bitmap& screen);
+void DeliverCapture(Bitmap screen);
 
 }  // namespace tapyard

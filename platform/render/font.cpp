@@ -2,6 +2,7 @@
 
 #include <stb_truetype.h>
 
+#include <algorithm>
 #include <bit>
 #include <utility>
 
@@ -46,6 +47,19 @@ float Font::Advance(char32_t character, char32_t next) const {
 const Font::Glyph& Font::GlyphOf(char32_t character) {
   auto found = glyphs_.find(character);
   return found != glyphs_.end() ? found->second : glyphs_[character] = Bake(character);
+}
+
+void Font::Expect(std::string_view text) {
+  for (char32_t character : DecodeUtf8(text))
+    if (character != '\n' && !glyphs_.contains(character) &&
+        std::find(expected_.begin(), expected_.end(), character) == expected_.end())
+      expected_.push_back(character);
+}
+
+void Font::BakeExpected(size_t count) {
+  count = std::min(count, expected_.size());
+  for (size_t at = 0; at < count; ++at) GlyphOf(expected_[at]);
+  expected_.erase(expected_.begin(), expected_.begin() + long(count));
 }
 
 Font::Glyph Font::Bake(char32_t character) {

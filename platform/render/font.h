@@ -25,6 +25,11 @@ class Font {
   float Advance(char32_t character, char32_t next) const;
   const Glyph& GlyphOf(char32_t character);
 
+  // Texts are built long before some of them show, as a panel that appears later. Their glyphs are baked ahead, a
+  // few a frame, so that such a panel does not stall its first frame.
+  void Expect(std::string_view text);
+  void BakeExpected(size_t count);
+
   const std::vector<uint8_t>& Atlas() const { return atlas_; }
   // Grows whenever a glyph is added to the atlas.
   size_t Version() const { return glyphs_.size(); }
@@ -35,6 +40,7 @@ class Font {
   Glyph Bake(char32_t character);
 
   std::unordered_map<char32_t, Glyph> glyphs_;
+  std::vector<char32_t> expected_;
   mutable std::unordered_map<uint64_t, float> advances_;
   std::vector<uint8_t> atlas_ = std::vector<uint8_t>(kAtlasSize * kAtlasSize);
   int x_ = 0, y_ = 0, rowHeight_ = 0;

@@ -94,7 +94,10 @@ Bounds Mesh::GetBounds() const {
   return bounds;
 }
 
+// A mesh is built by appending, which leaves it room to grow that a finished one never uses.
 SharedMesh::SharedMesh(Mesh mesh) {
+  mesh.vertices.shrink_to_fit();
+  mesh.indices.shrink_to_fit();
   Bounds bounds = mesh.GetBounds();
   data_ = std::make_shared<MeshData>(MeshData{std::move(mesh), bounds});
 }

@@ -39,6 +39,7 @@ float Leaning(Align align) { return align == Align::Left ? 0 : align == Align::C
 Text::Text(std::string text, float size, Color color, Align align)
     : text(std::move(text)), size(size), align(align) {
   this->color = color;
+  Font::Get().Expect(this->text);
 }
 
 Text::Layout Text::BreakLines(float em, float room) const {

@@ -63,11 +63,28 @@ TEST_F(Audio, APileOfOneShotsNeverClipsAndComesToAnEnd) {
 
 TEST_F(Audio, ATuneLoopsWithoutAClickWellUnderTheEffects) {
   Sound tune = kit::Music({"test/tune", 120, "C Am F G", "E5 - G5 . C6 - - B5 | A5 - - - E5 . C5 ."});
-  const std::vector<float>& samples = tune->samples.get();
+  const StoredSamples& samples = tune->samples.get();
   EXPECT_EQ(samples.size(), 8u * kSampleRate);
-  EXPECT_THAT(*std::max_element(samples.begin(), samples.end()),
+  EXPECT_THAT(float(*std::max_element(samples.begin(), samples.end())) / kStoredFullScale,
               testing::AllOf(testing::Gt(0.15f), testing::Le(0.301f)));
-  EXPECT_NEAR(samples.front(), samples.back(), 0.01f);
+  EXPECT_NEAR(samples.front() / kStoredFullScale, samples.back() / kStoredFullScale, 0.01f);
+}
+
+// Kept in sixteen bits, a steady tone of 0.5 for a second still plays for a second at that level.
+TEST_F(Audio, AStoredSoundPlaysAtItsLengthAndLevel) {
+  auto& source = NewObject("Speaker").Add<AudioSource>();
+  source.PlayOneShot(Steady());
+  driver->Frame();
+  std::vector<float> heard(kSampleRate * 6 / 5);
+  Mixer::Get().Mix(heard);
+  auto last = std::find_if(heard.rbegin(), heard.rend(), [](float sample) { return std::abs(sample) > 1e-3f; });
+  EXPECT_NEAR(double(heard.rend() - last) / kSampleRate, 1, 0.02);
+  std::span middle(heard.begin() + kSampleRate / 4, heard.begin() + kSampleRate * 3 / 4);
+  double squares = 0;
+  for (float sample : middle) squares += double(sample) * sample;
+  EXPECT_NEAR(*std::max_element(middle.begin(), middle.end()), 0.5f, 0.01f);
+  EXPECT_NEAR(std::sqrt(squares / double(middle.size())), 0.5 / std::sqrt(2), 0.01);
+  EXPECT_FALSE(source.IsPlaying());
 }
 
 TEST_F(Audio, OnlyOneGamesMusicIsHeard) {

@@ -56,9 +56,9 @@ double PrintRow(const std::string& name, float seconds, double splash) {
   rusage usage{};
   getrusage(RUSAGE_SELF, &usage);
   double median = Percentile(took.frame, 0.5);
-  fmt::print("{:<14}{:>10.1f}{:>10.1f}{:>11.2f}{:>9.0f}{:>10}{:>10.1f}\n", name, median,
-             Percentile(took.frame, 0.99), Percentile(took.logic, 0.99), Percentile(took.load, 1),
-             usage.ru_maxrss / 1024, splash > 0 ? median / splash : 1);
+  fmt::print("{:<14}{:>10.1f}{:>10.1f}{:>7.1f}{:>11.2f}{:>9.0f}{:>10}{:>10.1f}\n", name, median,
+             Percentile(took.frame, 0.99), Percentile(took.frame, 1), Percentile(took.logic, 0.99),
+             Percentile(took.load, 1), usage.ru_maxrss / 1024, splash > 0 ? median / splash : 1);
   return median;
 }
 
@@ -91,8 +91,8 @@ int main(int argc, char** argv) {
     names = AllGames();
     names.insert(names.begin(), {"stress", "menu"});
   }
-  fmt::print("{:<14}{:>10}{:>10}{:>11}{:>9}{:>10}{:>10}\n", "ms", "frame p50", "frame p99", "logic p99", "load",
-             "peak MiB", "x splash");
+  fmt::print("{:<14}{:>10}{:>10}{:>7}{:>11}{:>9}{:>10}{:>10}\n", "ms", "frame p50", "frame p99", "worst",
+             "logic p99", "load", "peak MiB", "x splash");
   double splash = PrintRowApart("splash", 0, 0);
   for (const std::string& name : names) PrintRowApart(name, seconds > 0 ? seconds : 30, splash);
 }

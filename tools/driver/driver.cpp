@@ -75,7 +75,8 @@ Bitmap Driver::Photograph() {
   return picture;
 }
 
-// A frame that loads a scene is timed as a load, together with the first frame of the new scene.
+// A frame that loads a scene is timed as a load, together with the first frame of the new scene, and not as a
+// frame.
 void Driver::Frame() {
   double seconds = 1.0 / TargetFrameRate();
   elapsed_ += seconds;
@@ -87,10 +88,11 @@ void Driver::Frame() {
   sound_.resize(size_t(std::lround(seconds * kSampleRate)));
   Mixer::Get().Mix(sound_);
   if (!timings_) return;
-  timings_->frame.push_back(took);
-  timings_->logic.push_back(took - drawing_);
   if (wasFirst && !timings_->load.empty()) timings_->load.back() += took;
   if (justLoaded_) timings_->load.push_back(took - drawing_);
+  if (wasFirst || justLoaded_) return;
+  timings_->frame.push_back(took);
+  timings_->logic.push_back(took - drawing_);
 }
 
 void Driver::Wait(float seconds) {

@@ -24,7 +24,7 @@ struct ControlPlace {
   Area area;
 };
 
-// What frames took, in milliseconds.
+// What frames took, in milliseconds. The frames that load a scene count only as loads.
 struct Timings {
   std::vector<double> frame, logic, load;
 };
