@@ -1,0 +1,74 @@
+// The hub as a finger meets it: its rating panel closed, its list scrolled by a drag, its tiles and its scoreboard.
+import {Control, Sleep} from "./phone.mjs";
+
+// The hub, ready for a tap.
+export async function AtHub(phone) {
+  for (;;) {
+    const answer = await phone.Until((one) => one.scene === "TopMenu" && one.controls.length > 0, "the hub", 30000);
+    if (!Control(answer, "RateClose")) return answer;
+    await phone.TapControl("RateClose");
+  }
+}
+
+// Frames until the list stops moving, its inertia spent.
+async function Settled(phone) {
+  let before = "";
+  for (;;) {
+    const answer = await AtHub(phone);
+    const now = JSON.stringify(answer.controls);
+    if (now === before) return answer;
+    before = now;
+    await Sleep(100);
+  }
+}
+
+function Tiles(answer, games) {
+  return answer.controls.filter((one) => games.includes(one.name));
+}
+
+// A tile wholly in view, after dragging the list toward it if need be.
+async function TileInView(phone, game, games) {
+  let direction = 1;  // a drag upward brings the tiles further down the list into view
+  for (let drag = 0; drag < 12; ++drag) {
+    const answer = await Settled(phone);
+    const tiles = Tiles(answer, games);
+    const tallest = Math.max(...tiles.map((one) => one.h));
+    const tile = Control(answer, game);
+    if (tile && tile.h >= tallest * 0.95) return tile;
+    if (tile) direction = tile.y < 640 ? 1 : -1;
+    const [from, to] = direction > 0 ? [320, 820] : [820, 320];
+    await phone.Drag([360, from], [360, to]);
+    const after = Tiles(await Settled(phone), games);
+    if (!tile && JSON.stringify(after) === JSON.stringify(tiles)) direction = -direction;  // the end of the list
+  }
+  throw new Error(`the tile "${game}" never came into view`);
+}
+
+// From the hub into a game, by a tap on its tile; resolves to the game's first scene.
+export async function EnterGame(phone, game, games) {
+  const tile = await TileInView(phone, game, games);
+  await phone.Tap([tile.x, tile.y]);
+  return (await phone.Until((one) => one.scene !== "TopMenu", `"${game}" to open`, 30000)).scene;
+}
+
+// Home and the exit panel's Leave, by touch, back to the hub.
+export async function LeaveGame(phone) {
+  for (let attempt = 0; !Control(await phone.State(), "Home"); ++attempt) {
+    if (attempt === 40) throw new Error(`no Home in ${(await phone.State()).scene}`);
+    await Sleep(100);
+  }
+  await phone.TapControl("Home");
+  await phone.TapControl("ExitYes");
+  return AtHub(phone);
+}
+
+// What the scoreboard says, read by opening it and closing it again by touch.
+export async function Scoreboard(phone) {
+  await AtHub(phone);
+  await phone.TapControl("Scoreboard");
+  const answer = await phone.Until((one) => Control(one, "ScoreboardClose"), "the scoreboard");
+  const texts = answer.texts.slice(answer.texts.indexOf("Scoreboard"));
+  await phone.TapControl("ScoreboardClose");
+  await phone.Until((one) => !Control(one, "ScoreboardClose"), "the scoreboard to close");
+  return texts;
+}
