@@ -35,6 +35,7 @@ const page = (() => {
   }
 
   function started() {
+    performance.mark("first picture");
     progress(1);
     bar.classList.add("done");
     loading.classList.add("gone");
