@@ -13,6 +13,7 @@
 #include "platform/render/camera.h"
 #include "platform/render/particles.h"
 #include "platform/render/renderers.h"
+#include "platform/scene/containers.h"
 #include "platform/scene/per_run.h"
 #include "platform/scene/random.h"
 #include "platform/scene/scenes.h"

@@ -23,8 +23,8 @@ void Animator::OnEnable() {
 void Animator::Play(std::string_view state, float blend, bool restart) {
   if (IsIn(state) && !restart) return;
   const auto& states = machine_->states;
-  auto next = std::ranges::find(states, state,
-                                [](const AnimatorState& one) -> const std::string& { return one.clip.name; });
+  auto next =
+      std::find_if(states.begin(), states.end(), [&](const AnimatorState& one) { return one.clip.name == state; });
   if (next == states.end()) throw Fault("\"" + Owner().name + "\" has no state \"" + std::string(state) + "\"");
   const AnimatorState& left = states[std::exchange(current_, size_t(next - states.begin()))];
   time_ = 0;
@@ -41,7 +41,8 @@ bool Animator::IsOpen(const Transition& transition) const {
 }
 
 void Animator::OnAnimate() {
-  auto open = std::ranges::find_if(machine_->transitions, [this](const Transition& one) { return IsOpen(one); });
+  auto open = std::find_if(machine_->transitions.begin(), machine_->transitions.end(),
+                           [this](const Transition& one) { return IsOpen(one); });
   if (open != machine_->transitions.end()) {
     parameters_.erase(open->trigger);
     Play(open->to, open->blend, true);

@@ -1,5 +1,6 @@
 #include "platform/animation/clip.h"
 
+#include "platform/scene/containers.h"
 #include "platform/scene/time.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/image.h"
@@ -8,7 +9,8 @@ namespace tapyard {
 namespace {
 
 Vec4 ValueAt(const std::vector<Key>& keys, Ease ease, float time) {
-  auto next = std::ranges::upper_bound(keys, time, {}, &Key::time);
+  auto next =
+      std::upper_bound(keys.begin(), keys.end(), time, [](float at, const Key& key) { return at < key.time; });
   if (next == keys.begin()) return keys.empty() ? Vec4(0) : next->value;
   const Key& last = next[-1];
   return next == keys.end() ? last.value
@@ -52,7 +54,7 @@ void Clip::Sample(Object& object, float time, float weight) const {
 }
 
 const Clip& Animation::ClipNamed(std::string_view name) const {
-  auto found = name.empty() ? clips_->begin() : std::ranges::find(*clips_, name, &Clip::name);
+  auto found = name.empty() ? clips_->begin() : FindBy(*clips_, &Clip::name, name);
   if (found == clips_->end()) throw Fault("\"" + Owner().name + "\" has no clip \"" + std::string(name) + "\"");
   return *found;
 }

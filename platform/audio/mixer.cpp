@@ -27,8 +27,8 @@ void Mixer::Configure(SourceId source, const SourceSettings& settings) {
 }
 
 Mixer::Playing* Mixer::MainOf(SourceId source) {
-  auto found =
-      std::ranges::find_if(playing_, [&](const Playing& one) { return one.source == source && !one.isOneShot; });
+  auto found = std::find_if(playing_.begin(), playing_.end(),
+                            [&](const Playing& one) { return one.source == source && !one.isOneShot; });
   return found == playing_.end() ? nullptr : &*found;
 }
 
@@ -69,7 +69,8 @@ void Mixer::Forget(SourceId source) {
 
 bool Mixer::IsPlaying(SourceId source) {
   std::lock_guard lock(mutex_);
-  return std::ranges::any_of(playing_, [&](const Playing& one) { return one.source == source && !one.paused; });
+  return std::any_of(playing_.begin(), playing_.end(),
+                     [&](const Playing& one) { return one.source == source && !one.paused; });
 }
 
 float Mixer::Time(SourceId source) {
@@ -161,7 +162,7 @@ void Mixer::MixOne(Playing& playing, std::span<float> output) {
 }
 
 void Mixer::Mix(std::span<float> output) {
-  std::ranges::fill(output, 0.f);
+  std::fill(output.begin(), output.end(), 0.f);
   std::lock_guard lock(mutex_);
   for (Playing& playing : playing_)
     if (!IsHeld(playing)) MixOne(playing, output);

@@ -6,6 +6,7 @@
 #include <list>
 
 #include "platform/physics/contacts.h"
+#include "platform/scene/containers.h"
 #include "platform/scene/per_run.h"
 #include "platform/scene/time.h"
 
@@ -182,7 +183,7 @@ class World2D : b2ContactListener, b2ContactFilter {
   std::vector<b2Fixture*> Near(const b2AABB& box, LayerMask layers) {
     struct Query : b2QueryCallback {
       bool ReportFixture(b2Fixture* fixture) override {
-        if (std::ranges::find(found, fixture) == found.end()) found.push_back(fixture);
+        if (!Contains(found, fixture)) found.push_back(fixture);
         return true;
       }
       std::vector<b2Fixture*> found;
@@ -277,7 +278,7 @@ class World2D : b2ContactListener, b2ContactFilter {
     size_t last = std::min(first + kPieceEdges, line.size() - 1);
     std::vector<b2Vec2> points(&line[first], &line[last] + 1);
     b2Vec2 before = line[first > 0 ? first - 1 : 1], after = line[last + 1 < line.size() ? last + 1 : last - 1];
-    for (int side = 0; side < 2; ++side, std::ranges::reverse(points), std::swap(before, after)) {
+    for (int side = 0; side < 2; ++side, std::reverse(points.begin(), points.end()), std::swap(before, after)) {
       b2ChainShape chain;
       chain.CreateChain(points.data(), int(points.size()), before, after);
       AddFixture(placed, chain);

@@ -5,6 +5,7 @@
 #include <list>
 
 #include "platform/physics/contacts.h"
+#include "platform/scene/containers.h"
 #include "platform/scene/per_run.h"
 #include "platform/scene/time.h"
 
@@ -184,7 +185,8 @@ class World3D {
                       FromBullet(found.m_hitNormalWorld[index]),
                       found.m_hitFractions[index] * glm::distance(from, to)});
     }
-    std::ranges::stable_sort(hits, {}, &RayHit::distance);
+    std::stable_sort(hits.begin(), hits.end(),
+                     [](const RayHit& a, const RayHit& b) { return a.distance < b.distance; });
     return hits;
   }
 
@@ -194,8 +196,7 @@ class World3D {
                                const btCollisionObjectWrapper* other, int, int) override {
         Placed3D* placed = PlacedOf(one->getCollisionObject());
         Collider3D* collider = (placed ? placed : PlacedOf(other->getCollisionObject()))->owner;
-        if (point.getDistance() <= 0 && std::ranges::find(found, collider) == found.end())
-          found.push_back(collider);
+        if (point.getDistance() <= 0 && !Contains(found, collider)) found.push_back(collider);
         return 0;
       }
       std::vector<Collider3D*> found;
@@ -481,8 +482,7 @@ HullCollider::HullCollider(const Mesh& mesh)
     : points_(std::make_shared<std::vector<Vec3>>()), size_(mesh.GetBounds().Size()) {
   centre = mesh.GetBounds().Centre();
   for (const Mesh::Vertex& vertex : mesh.vertices)
-    if (std::ranges::find(*points_, vertex.position - centre) == points_->end())
-      points_->push_back(vertex.position - centre);
+    if (!Contains(*points_, vertex.position - centre)) points_->push_back(vertex.position - centre);
 }
 
 std::vector<RayHit> RaycastAll(Vec3 origin, Vec3 direction, float length, LayerMask layers) {

@@ -17,8 +17,9 @@ Ref<Object> UnderFinger() {
   if (RayHit hit = Raycast(ray.origin, ray.direction, camera->farClip, camera->layers)) return hit.Target();
   if (std::abs(ray.direction.z) < 1e-3f) return {};
   auto flat = CollidersAt(Vec2(ray.At(-ray.origin.z / ray.direction.z)), camera->layers);
-  auto nearest =
-      std::ranges::min_element(flat, {}, [](Collider2D* collider) { return collider->Owner().Position().z; });
+  auto nearest = std::min_element(flat.begin(), flat.end(), [](Collider2D* a, Collider2D* b) {
+    return a->Owner().Position().z < b->Owner().Position().z;
+  });
   return flat.empty() ? nullptr : &(*nearest)->Owner();
 }
 

@@ -21,7 +21,7 @@ std::vector<Camera*> Camera::All() {
   std::vector<Camera*> live;
   for (const Ref<Camera>& camera : *cameras)
     if (camera && camera->IsLive()) live.push_back(camera.Get());
-  std::ranges::stable_sort(live, {}, &Camera::depth);
+  std::stable_sort(live.begin(), live.end(), [](Camera* a, Camera* b) { return a->depth < b->depth; });
   return live;
 }
 

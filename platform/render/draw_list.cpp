@@ -71,7 +71,9 @@ std::optional<float> DistanceIfSeen(const MeshRenderer& renderer, const Camera& 
 }
 
 void SortAndPaint(std::vector<Item> items, Pass& pass) {
-  std::ranges::stable_sort(items, {}, [](const Item& item) { return std::pair(item.order, -item.distance); });
+  std::stable_sort(items.begin(), items.end(), [](const Item& a, const Item& b) {
+    return std::pair(a.order, -a.distance) < std::pair(b.order, -b.distance);
+  });
   Painter painter(pass.lens, pass.flat);
   for (const Item& item : items) {
     auto* canvas =
@@ -94,7 +96,9 @@ Pass CameraPass(const Camera& camera, const Contents& contents, Vec2 pixels) {
     if (auto distance = DistanceIfSeen(*mesh, camera, pass.lens))
       (mesh->IsSolid() ? solids : rest).push_back({mesh, mesh->order, *distance});
   // Near things first, so that what they hide is never shaded.
-  std::ranges::stable_sort(solids, {}, [](const Item& item) { return std::pair(item.order, item.distance); });
+  std::stable_sort(solids.begin(), solids.end(), [](const Item& a, const Item& b) {
+    return std::pair(a.order, a.distance) < std::pair(b.order, b.distance);
+  });
   for (const Item& item : solids) pass.solids.push_back(static_cast<const MeshRenderer*>(item.what));
   for (const Item& item : contents.inWorld)
     if (const Object& object = item.what->Owner(); camera.layers & LayerBit(object.Layer()))

@@ -10,6 +10,7 @@
 #include "platform/render/draw_list.h"
 #include "platform/render/font.h"
 #include "platform/render/shaders.h"
+#include "platform/scene/containers.h"
 
 namespace tapyard {
 namespace {
@@ -72,7 +73,7 @@ class Graphics::Backend {
     if (!picture || picture->size != size) Resize(size);
     std::vector<Pass> passes = ListDrawing(Vec2(size));
     RasteriseAhead(passes);
-    bool deep = std::ranges::any_of(passes, HasMeshes);
+    bool deep = std::any_of(passes.begin(), passes.end(), HasMeshes);
     (deep ? deep_ : picture)->Bind();
     const Camera* first = passes.front().camera;
     if (!first || !first->hasSky || first->viewport.Size() != Vec2(1)) Clear(GL_COLOR_BUFFER_BIT);
@@ -218,8 +219,7 @@ class Graphics::Backend {
   void RasteriseAhead(const std::vector<Pass>& passes) {
     std::vector<const PictureData*> due;
     auto consider = [&](const PictureData* data) {
-      if (data && !data->svg.empty() && NeedsPixels(*data) && std::ranges::find(due, data) == due.end())
-        due.push_back(data);
+      if (data && !data->svg.empty() && NeedsPixels(*data) && !Contains(due, data)) due.push_back(data);
     };
     for (const Pass& pass : passes) {
       for (const FlatList::Batch& batch : pass.flat.batches)

@@ -43,7 +43,7 @@ Mesh& Mesh::Scaled(Vec3 scale) {
     vertex.position *= scale;
     vertex.normal = Normalized(vertex.normal * across);
   }
-  if (mirrored) std::ranges::reverse(indices);
+  if (mirrored) std::reverse(indices.begin(), indices.end());
   return *this;
 }
 

@@ -141,10 +141,10 @@ void Painter::Fan(std::span<const Vec2> outline, const std::function<std::pair<C
 void Painter::Polygon(std::span<const Vec2> outline, Color bottom, Color top) {
   if (outline.empty()) return;
   Use(FlatList::Fill::Solid);
-  auto ends = std::ranges::minmax(outline, {}, [](Vec2 point) { return point.y; });
-  Fan(outline, [&](Vec2 point) {
-    return std::pair(Lerp(bottom, top, InverseLerp(ends.min.y, ends.max.y, point.y)), Vec2(0));
-  });
+  auto ends = std::minmax_element(outline.begin(), outline.end(), [](Vec2 a, Vec2 b) { return a.y < b.y; });
+  float lowest = ends.first->y, highest = ends.second->y;
+  Fan(outline,
+      [&](Vec2 point) { return std::pair(Lerp(bottom, top, InverseLerp(lowest, highest, point.y)), Vec2(0)); });
 }
 
 void Painter::Cutout(const Picture& picture, Area area, Area part, std::span<const Vec2> outline) {

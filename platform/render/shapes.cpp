@@ -40,7 +40,7 @@ std::vector<ProfilePoint> WithNormals(const std::vector<Vec2>& line) {
 }
 
 bool IsEar(const std::vector<Vec2>& outline, const std::vector<uint32_t>& left, Vec2 a, Vec2 b, Vec2 c) {
-  return Cross(b - a, c - b) >= 0 && std::ranges::none_of(left, [&](uint32_t index) {
+  return Cross(b - a, c - b) >= 0 && std::none_of(left.begin(), left.end(), [&](uint32_t index) {
            Vec2 p = outline[index];
            return p != a && p != b && p != c && Cross(b - a, p - a) >= 0 && Cross(c - b, p - b) >= 0 &&
                   Cross(a - c, p - c) >= 0;
@@ -178,7 +178,7 @@ Mesh Lathe(const std::vector<Vec2>& profile, int sides, float fromYaw, float toY
 Mesh Extrusion(std::vector<Vec2> outline, float depth) {
   float area = 0;
   for (size_t at = 0; at < outline.size(); ++at) area += Cross(outline[at], outline[(at + 1) % outline.size()]);
-  if (area < 0) std::ranges::reverse(outline);
+  if (area < 0) std::reverse(outline.begin(), outline.end());
   Mesh mesh = Face(outline, -1).Moved({0, 0, -depth / 2}).Add(Face(outline, 1).Moved({0, 0, depth / 2}));
   outline.push_back(outline.front());
   std::vector<ProfilePoint> points = WithNormals(outline);

@@ -6,7 +6,7 @@
 namespace tapyard {
 namespace {
 constexpr size_t kMostKept = 100;
-constinit std::vector<std::string> faults;
+std::vector<std::string> faults;
 int callDepth = 0;
 }  // namespace
 

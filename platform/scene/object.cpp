@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "platform/scene/containers.h"
 #include "platform/scene/world.h"
 #include "platform/services/log.h"
 
@@ -160,7 +161,7 @@ std::vector<Object*> Object::Children() const {
 int Object::SiblingIndex() const {
   if (!parent_) return 0;
   const auto& siblings = parent_->children_;
-  return int(std::ranges::find(siblings, this, &std::unique_ptr<Object>::get) - siblings.begin());
+  return int(FindBy(siblings, &std::unique_ptr<Object>::get, this) - siblings.begin());
 }
 
 void Object::SetSiblingIndex(int index) {

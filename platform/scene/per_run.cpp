@@ -4,7 +4,7 @@
 
 namespace tapyard {
 namespace {
-constinit std::vector<std::function<void()>> values;
+std::vector<std::function<void()>> values;
 }
 
 void OnEndOfRun(std::function<void()> forget) { values.push_back(std::move(forget)); }

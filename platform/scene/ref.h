@@ -44,8 +44,8 @@ class Entity {
 
   static Handle Reserve();
 
-  static constinit inline std::vector<Slot> slots_;
-  static constinit inline std::vector<uint32_t> freeSlots_;
+  static inline std::vector<Slot> slots_;
+  static inline std::vector<uint32_t> freeSlots_;
   Handle handle_;
 };
 

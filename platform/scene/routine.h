@@ -1,10 +1,10 @@
 #pragma once
 
-#include <coroutine>
 #include <cstdint>
 #include <type_traits>
 #include <utility>
 
+#include "platform/scene/coroutine.h"
 #include "platform/scene/ref.h"
 
 namespace tapyard {
@@ -47,9 +47,9 @@ class [[nodiscard]] Routine {
     }
 
     Routine get_return_object() { return Routine(Frame::from_promise(*this)); }
-    std::suspend_always initial_suspend() noexcept { return {}; }
-    std::suspend_always final_suspend() noexcept { return {}; }
-    std::suspend_always yield_value(Wait next) noexcept {
+    suspend_always initial_suspend() noexcept { return {}; }
+    suspend_always final_suspend() noexcept { return {}; }
+    suspend_always yield_value(Wait next) noexcept {
       wait = next;
       return {};
     }
@@ -67,7 +67,7 @@ class [[nodiscard]] Routine {
 
  private:
   friend class Scheduler;
-  using Frame = std::coroutine_handle<promise_type>;
+  using Frame = coroutine_handle<promise_type>;
 
   explicit Routine(Frame frame) : frame_(frame) {}
 

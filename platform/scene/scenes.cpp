@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "platform/scene/containers.h"
 #include "platform/scene/scheduler.h"
 #include "platform/scene/world.h"
 
@@ -33,13 +34,13 @@ void UnloadScene(std::string_view name) { World::Get().AskToUnload(NeedScene(nam
 
 const SceneEntry* FindScene(std::string_view name) {
   const SceneList& scenes = World::Get().sceneList;
-  auto found = std::ranges::find(scenes, name.substr(name.rfind('/') + 1), &SceneEntry::name);
+  auto found = FindBy(scenes, &SceneEntry::name, name.substr(name.rfind('/') + 1));
   return found == scenes.end() ? nullptr : &*found;
 }
 
 const SceneEntry* FindScene(int position) {
   const SceneList& scenes = World::Get().sceneList;
-  auto found = std::ranges::find(scenes, position, &SceneEntry::position);
+  auto found = FindBy(scenes, &SceneEntry::position, position);
   return found == scenes.end() || position < 0 ? nullptr : &*found;
 }
 

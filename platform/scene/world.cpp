@@ -1,5 +1,6 @@
 #include "platform/scene/world.h"
 
+#include "platform/scene/containers.h"
 #include "platform/scene/per_run.h"
 
 namespace tapyard {
@@ -52,12 +53,13 @@ SceneLoad World::AskToLoad(const SceneEntry& scene, LoadMode mode) {
 void World::AskToUnload(const SceneEntry& scene) { unloads_.push_back(&scene); }
 
 bool World::IsLoaded(const SceneEntry* scene) const {
-  return std::ranges::find(scenes_, scene, &Scene::entry) != scenes_.end();
+  return FindBy(scenes_, &Scene::entry, scene) != scenes_.end();
 }
 
 bool World::LoadPending() {
   for (const SceneEntry* entry : std::exchange(unloads_, {})) {
-    auto found = std::ranges::find(scenes_.begin() + 1, scenes_.end(), entry, &Scene::entry);
+    auto found =
+        std::find_if(scenes_.begin() + 1, scenes_.end(), [&](const Scene& one) { return one.entry == entry; });
     if (found == scenes_.end()) continue;
     DestroyTree(*found->root);
     graves_.push_back(std::move(found->root));
@@ -94,7 +96,8 @@ void World::Enlist(Component& component) {
 }
 
 void World::Refresh(std::vector<Component*>& components) {
-  std::ranges::sort(components, {}, [](const Component* component) { return component->state_.serial; });
+  std::sort(components.begin(), components.end(),
+            [](const Component* a, const Component* b) { return a->state_.serial < b->state_.serial; });
   for (Component* component : components) {
     if (building_ && !component->state_.awake) unwoken_.push_back(component);
     else component->Refresh();
@@ -185,7 +188,7 @@ void World::EndLives(const std::vector<Component*>& components) {
 void World::DestroyComponent(Component& component) {
   EndLives({&component});
   auto& siblings = component.Owner().components_;
-  auto place = std::ranges::find(siblings, &component, &std::unique_ptr<Component>::get);
+  auto place = FindBy(siblings, &std::unique_ptr<Component>::get, &component);
   graves_.push_back(std::move(*place));
   siblings.erase(place);
 }

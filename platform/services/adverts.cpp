@@ -43,8 +43,8 @@ void Present(Cover kind, std::function<void(Result)> onResult) {
 
 void UpdateStrip() {
   std::erase_if(service->banners, [](const auto& banner) { return banner->destroyed; });
-  ShowBannerStrip(
-      std::ranges::any_of(service->banners, [](const auto& banner) { return banner->loaded && !banner->hidden; }));
+  ShowBannerStrip(std::any_of(service->banners.begin(), service->banners.end(),
+                              [](const auto& banner) { return banner->loaded && !banner->hidden; }));
 }
 
 void Mark(const std::shared_ptr<Advert>& banner, bool Advert::*flag, bool value) {

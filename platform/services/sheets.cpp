@@ -31,7 +31,7 @@ Object& OpenCardSheet(const std::string& name, const std::string& title, float h
 }
 
 bool IsGameCovered() {
-  return std::ranges::any_of(*sheets, [](const Ref<Object>& sheet) { return bool(sheet); });
+  return std::any_of(sheets->begin(), sheets->end(), [](const Ref<Object>& sheet) { return bool(sheet); });
 }
 
 Object& AddOverlay(const std::string& name) { return AddCanvas(World::Get().Outside(), name, kOverlayOrder); }

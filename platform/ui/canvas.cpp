@@ -18,8 +18,10 @@ std::vector<Canvas*> LiveCanvases() {
   std::vector<Canvas*> live;
   for (const Ref<Canvas>& canvas : *canvases)
     if (canvas && canvas->IsLive() && TopCanvas(&canvas->Owner()) == canvas.Get()) live.push_back(canvas.Get());
-  std::ranges::stable_sort(
-      live, {}, [](Canvas* canvas) { return std::pair(canvas->mode == Canvas::Mode::OverScreen, canvas->order); });
+  auto drawnLater = [](Canvas* canvas) {
+    return std::pair(canvas->mode == Canvas::Mode::OverScreen, canvas->order);
+  };
+  std::stable_sort(live.begin(), live.end(), [&](Canvas* a, Canvas* b) { return drawnLater(a) < drawnLater(b); });
   return live;
 }
 

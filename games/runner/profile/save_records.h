@@ -1,6 +1,6 @@
 #pragma once
 
-#include <bit>
+#include <cstring>
 
 #include "platform/platform.h"
 
@@ -13,7 +13,11 @@ class SaveWriter {
     for (int shift = 0; shift < 32; shift += 8) bytes += char(uint32_t(value) >> shift);
   }
   void Count(size_t count) { Int(int(count)); }
-  void Real(float value) { Int(std::bit_cast<int>(value)); }
+  void Real(float value) {
+    int bits;
+    std::memcpy(&bits, &value, sizeof bits);
+    Int(bits);
+  }
   void Flag(bool value) { bytes += char(value); }
 
   void Text(const std::string& text) {
@@ -44,7 +48,12 @@ class SaveReader {
     return int(value);
   }
   size_t Count() { return AtMostTheRest(uint32_t(Int())); }
-  float Real() { return std::bit_cast<float>(Int()); }
+  float Real() {
+    int bits = Int();
+    float value;
+    std::memcpy(&value, &bits, sizeof value);
+    return value;
+  }
   bool Flag() { return Byte() != 0; }
 
   std::string Text() {
