@@ -3,6 +3,7 @@
 #include <sstream>
 
 #include "platform/audio/sound.h"
+#include "platform/scene/aside.h"
 #include "platform/scene/random.h"
 
 namespace tapyard {
@@ -176,8 +177,7 @@ Sound& Known(const std::string& name) {
 
 template <class Make>
 Sound NewSound(const std::string& name, float length, bool isMusic, Make make) {
-  return std::make_shared<SoundData>(
-      SoundData{name, length, isMusic, std::async(std::launch::async, make).share()});
+  return std::make_shared<SoundData>(SoundData{name, length, isMusic, DoAside(std::move(make))});
 }
 
 }  // namespace

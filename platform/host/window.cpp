@@ -4,71 +4,15 @@
 
 #include <thread>
 
-#include "platform/audio/mixer.h"
+#include "platform/host/frames.h"
 #include "platform/host/gl_window.h"
+#include "platform/host/sound_device.h"
 #include "platform/input/input.h"
 #include "platform/services/links.h"
 #include "platform/services/log.h"
 
 namespace tapyard {
 namespace {
-
-using Steady = std::chrono::steady_clock;
-
-class SoundDevice {
- public:
-  SoundDevice() {
-    SDL_AudioSpec wanted{};
-    wanted.freq = kSampleRate;
-    wanted.format = AUDIO_F32SYS;
-    wanted.channels = 1;
-    wanted.samples = 512;
-    wanted.userdata = &Mixer::Get();
-    wanted.callback = [](void* mixer, Uint8* bytes, int count) {
-      static_cast<Mixer*>(mixer)->Mix({reinterpret_cast<float*>(bytes), size_t(count) / sizeof(float)});
-    };
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0) device_ = SDL_OpenAudioDevice(nullptr, 0, &wanted, nullptr, 0);
-    if (device_) SDL_PauseAudioDevice(device_, 0);
-    else Log("no sound device: playing silent");
-  }
-  SoundDevice(const SoundDevice&) = delete;
-  ~SoundDevice() {
-    if (device_) SDL_CloseAudioDevice(device_);
-  }
-
-  // Without a device sounds must still come to their ends.
-  void AfterFrame(double seconds) {
-    if (device_) return;
-    unheard_.resize(size_t(seconds * kSampleRate));
-    Mixer::Get().Mix(unheard_);
-  }
-
- private:
-  SDL_AudioDeviceID device_ = 0;
-  std::vector<float> unheard_;
-};
-
-// Holds the loop to the target frame rate, whatever the display's.
-class Pacer {
- public:
-  // Sleeps until the next frame is due, and answers its frame time: whole periods, at most 1/20 s.
-  double WaitForFrame() {
-    constexpr double kLongestFrame = 1.0 / 20;
-    double period = 1.0 / TargetFrameRate(), behind = std::chrono::duration<double>(Steady::now() - last_).count();
-    double periods = std::max(1.0, std::floor(behind / period));
-    last_ += std::chrono::duration_cast<Steady::duration>(std::chrono::duration<double>(periods * period));
-    std::this_thread::sleep_until(last_);
-    return std::min(periods * period, kLongestFrame);
-  }
-
- private:
-  Steady::time_point last_ = Steady::now();
-};
-
-glm::ivec2 Letterboxed(glm::ivec2 window) {
-  Vec2 scale = Vec2(window) / kScreenSize;
-  return glm::max(glm::ivec2(glm::round(kScreenSize * std::min(scale.x, scale.y))), 1);
-}
 
 class Window : public Display {
  public:
@@ -109,7 +53,7 @@ class Window : public Display {
   Vec2 OnScreen(int x, int y) const {
     glm::ivec2 size;
     SDL_GetWindowSize(gl_.Handle(), &size.x, &size.y);
-    return ((Vec2(x, size.y - y) - Vec2(size) / 2.f) / Vec2(Letterboxed(size)) + 0.5f) * kScreenSize;
+    return tapyard::OnScreen(Vec2(x, y), Vec2(size));
   }
 
   static std::string NameOf(const SDL_Keysym& key) {
@@ -152,7 +96,8 @@ void RunInWindow(Application& application) {
   application.RunFrame(1.0 / TargetFrameRate(), window);
   SoundDevice sound;
   for (Pacer pacer; !application.WantsToQuit();) {
-    double seconds = pacer.WaitForFrame();
+    auto [due, seconds] = pacer.Next(Steady::now());
+    std::this_thread::sleep_until(due);
     window.TakeEvents();
     Clock::Get().date = std::chrono::system_clock::now();
     application.RunFrame(seconds, window);

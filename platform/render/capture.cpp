@@ -1,9 +1,9 @@
 #include "platform/render/capture.h"
 
-#include <future>
 #include <map>
 #include <set>
 
+#include "platform/scene/aside.h"
 #include "platform/scene/per_run.h"
 
 namespace tapyard {
@@ -36,7 +36,7 @@ void DeliverCapture(const Bitmap& screen) {
       if (earlier.valid()) std::exchange(earlier, {}).wait();
       return TryReplaceFile(file, bytes);
     };
-    capture = {Picture(screen), std::async(std::launch::async, std::move(write)).share()};
+    capture = {Picture(screen), DoAside(std::move(write))};
   }
 }
 

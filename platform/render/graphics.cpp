@@ -2,7 +2,6 @@
 
 #include <GLES3/gl3.h>
 
-#include <future>
 #include <optional>
 #include <unordered_map>
 
@@ -10,6 +9,7 @@
 #include "platform/render/draw_list.h"
 #include "platform/render/font.h"
 #include "platform/render/shaders.h"
+#include "platform/scene/aside.h"
 #include "platform/scene/containers.h"
 
 namespace tapyard {
@@ -228,9 +228,8 @@ class Graphics::Backend {
       for (const Pass::BlendedMesh& mesh : pass.blended) consider(mesh.renderer->material->texture.Data());
     }
     if (due.size() < 2) return;
-    std::vector<std::future<Bitmap>> drawing;
-    for (const PictureData* data : due)
-      drawing.push_back(std::async(std::launch::async, [this, data] { return Rasterised(*data); }));
+    std::vector<std::shared_future<Bitmap>> drawing;
+    for (const PictureData* data : due) drawing.push_back(DoAside([this, data] { return Rasterised(*data); }));
     for (size_t index = 0; index < due.size(); ++index) rasterised_[due[index]] = drawing[index].get();
   }
 

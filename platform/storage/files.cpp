@@ -5,6 +5,7 @@
 #include <sys/file.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <fstream>
 #include <sstream>
 
@@ -25,6 +26,8 @@ struct Folder {
   bool reported = false;
 };
 PerRun<Folder> dataFolder;
+// Pictures are written off the frame.
+std::atomic<bool> dataWritten = false;
 
 std::string LastError() { return std::generic_category().message(errno); }
 
@@ -70,6 +73,9 @@ void ReportUnwritable(const std::string& reason) {
                   reason));
 }
 
+void NoteDataWritten() { dataWritten = true; }
+bool TakeDataWritten() { return dataWritten.exchange(false); }
+
 std::optional<std::string> ReadFile(const Path& file) {
   std::error_code error;
   std::ifstream stream(file, std::ios::binary);
@@ -86,6 +92,7 @@ std::string TryReplaceFile(const Path& file, std::string_view bytes) {
   std::string failure = WriteAll(output, bytes) && rename(beside.c_str(), file.c_str()) == 0 ? "" : LastError();
   close(output);
   if (!failure.empty()) unlink(beside.c_str());
+  else NoteDataWritten();
   return failure;
 }
 
@@ -101,6 +108,7 @@ void SetAside(const Path& file) {
   for (int number = 2; exists(kept, error); ++number) kept = fmt::format("{}.damaged{}", file.string(), number);
   std::filesystem::rename(file, kept, error);
   if (error) return ReportUnwritable(error.message());
+  NoteDataWritten();
   Log(fmt::format("{} is damaged; it is kept as {} and replaced", file.string(), kept.filename().string()));
 }
 

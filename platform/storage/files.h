@@ -16,6 +16,10 @@ Path DefaultDataFolder();
 void OpenDataFolder(const Path& folder);
 // Tells the player, once in a run, that progress is not being kept.
 void ReportUnwritable(const std::string& reason);
+// Whether anything in the data folder changed since the last call. The page keeps the folder in the browser's
+// storage, and saves it there when it has changed.
+void NoteDataWritten();
+bool TakeDataWritten();
 
 std::optional<std::string> ReadFile(const Path& file);
 // Replaces a file whole or not at all. A failure is reported and answered with false.

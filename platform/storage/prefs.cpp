@@ -17,6 +17,13 @@ namespace tapyard::prefs {
 namespace {
 
 using Value = std::variant<int64_t, double, std::string>;
+
+// A write-ahead log needs memory shared between processes, which the browser's file system lacks.
+#ifdef __EMSCRIPTEN__
+constexpr const char* kJournal = "PRAGMA journal_mode=DELETE; PRAGMA synchronous=FULL";
+#else
+constexpr const char* kJournal = "PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL";
+#endif
 using Statement = std::unique_ptr<sqlite3_stmt, decltype(&sqlite3_finalize)>;
 
 class Store {
@@ -54,7 +61,10 @@ class Store {
     for (const std::string& key : changed_)
       if (result == SQLITE_OK) result = Write(key);
     if (result == SQLITE_OK) result = Run("COMMIT");
-    if (result == SQLITE_OK) return changed_.clear();
+    if (result == SQLITE_OK) {
+      NoteDataWritten();
+      return changed_.clear();
+    }
     Run("ROLLBACK");
     ReportUnwritable(sqlite3_errstr(result));
   }
@@ -78,9 +88,8 @@ class Store {
     int result = Connect(file.string(), SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
     if (result != SQLITE_OK) return result;
     sqlite3_busy_timeout(database_, 200);
-    result =
-        Run("PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL;"
-            "CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY, value)");
+    result = Run(kJournal);
+    if (result == SQLITE_OK) result = Run("CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY, value)");
     if (result == SQLITE_OK) result = ReadRows();
     return result == SQLITE_OK && !IsSound() ? SQLITE_CORRUPT : result;
   }

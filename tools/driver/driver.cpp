@@ -37,23 +37,40 @@ double Percentile(std::vector<double> values, double fraction) {
 }
 
 Driver::Driver(Launch launch, PlayerMaker makePlayer, glm::ivec2 size)
-    : application_(std::move(launch)), makePlayer_(std::move(makePlayer)), size_(size) {
+    : owned_(std::make_unique<Application>(std::move(launch))),
+      application_(*owned_),
+      size_([size] { return size; }),
+      makePlayer_(std::move(makePlayer)),
+      justLoaded_(true) {
   application_.Begin();
+}
+
+Driver::Driver(Application& application, Graphics& graphics, std::function<glm::ivec2()> size,
+               PlayerMaker makePlayer)
+    : application_(application),
+      graphics_(&graphics),
+      size_(std::move(size)),
+      makePlayer_(std::move(makePlayer)),
+      justLoaded_(false) {}
+
+Graphics& Driver::Drawing() {
+  if (!graphics_) graphics_ = &Unseen();
+  return *graphics_;
 }
 
 void Driver::Show() {
   if (!timings_) return;
   drawing_ += MillisecondsOf([this] {
-    Unseen().Draw(size_);
-    Unseen().Finish();
+    Drawing().Draw(size_());
+    Drawing().Finish();
   });
 }
 
 Bitmap Driver::Photograph() {
   Bitmap picture;
   drawing_ += MillisecondsOf([&] {
-    if (!timings_) Unseen().Draw(size_);
-    picture = Unseen().Read();
+    if (!timings_) Drawing().Draw(size_());
+    picture = Drawing().Read();
   });
   return picture;
 }
@@ -190,7 +207,7 @@ void Driver::Play(float seconds) {
 
 Timings Driver::Measure(const std::function<void()>& run) {
   Shot();  // The first picture also starts the graphics driver.
-  Unseen().WarmUp();
+  Drawing().WarmUp();
   timings_.emplace();
   run();
   return *std::exchange(timings_, {});
@@ -230,8 +247,8 @@ void Driver::ForgetQuit() { World::Get().quitAsked = false; }
 
 Bitmap Driver::Shot() {
   if (justLoaded_) Frame();
-  Unseen().Draw(size_);
-  return Unseen().Read();
+  Drawing().Draw(size_());
+  return Drawing().Read();
 }
 
 }  // namespace tapyard::tools

@@ -2,6 +2,7 @@
 
 #include "platform/host/application.h"
 #include "platform/platform.h"
+#include "platform/render/graphics.h"
 
 namespace tapyard::tools {
 
@@ -29,10 +30,13 @@ struct Timings {
 };
 double Percentile(std::vector<double> values, double fraction);
 
-// The application with no window and a simulated clock. Finger places are in screen pixels.
+// The application with a simulated clock. Finger places are in screen pixels. It has no window of its own, or it
+// is attached to an application that a host plays and draws, between the host's frames.
 class Driver : Display {
  public:
   explicit Driver(Launch launch, PlayerMaker makePlayer = {}, glm::ivec2 size = {540, 960});
+  // Draws with the host's graphics, at the size of the host's picture.
+  Driver(Application& application, Graphics& graphics, std::function<glm::ivec2()> size, PlayerMaker makePlayer);
 
   void Frame();
   // Runs that much real time, and at least one frame.
@@ -80,15 +84,19 @@ class Driver : Display {
   void Show() override;
   Bitmap Photograph() override;
   void ScrollTo(const std::string& name);
+  Graphics& Drawing();
 
-  Application application_;
+  std::unique_ptr<Application> owned_;
+  Application& application_;
+  // Made when it first draws, if the driver has no host.
+  Graphics* graphics_ = nullptr;
+  std::function<glm::ivec2()> size_;
   PlayerMaker makePlayer_;
   std::map<std::string, std::unique_ptr<Player>> players_;
-  glm::ivec2 size_;
   std::vector<float> sound_;
   std::optional<Timings> timings_;
   double elapsed_ = 0, drawing_ = 0;
-  bool justLoaded_ = true;
+  bool justLoaded_;
 };
 
 }  // namespace tapyard::tools

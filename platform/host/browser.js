@@ -1,0 +1,241 @@
+// The page's side of the browser host, put in front of the program by the linker (tapyard.js).
+//
+// What a page builds on, all of it on `window.tapyard` (made here; what the page put there first is kept):
+//   <canvas id="canvas">     the page holds one, sized by its style (the whole viewport, say). The program draws
+//                            in it at the device's pixel ratio, the 9:16 picture letterboxed in the middle.
+//   tapyard.onProgress       set by the page before tapyard.js loads: onProgress(done, total) in bytes, while the
+//                            packed assets (tapyard.data) arrive.
+//   tapyard.ready            a Promise: resolved once the first picture is on the canvas; rejected with an Error
+//                            whose message is one line for the player when the games cannot start (another tab
+//                            has them open, no WebGL 2).
+//   tapyard.drive(line)      a Promise of the driver's one-line JSON answer (a string) to one of its commands, the
+//                            same as tapyard-drive gives. Commands run one after another, after `ready`. `wait S`
+//                            lets S seconds of real time go by while the page plays; the others run at once on a
+//                            simulated clock between two of the browser's frames (`play S` lets the open game's
+//                            scripted player play S seconds).
+//   tapyard.onQuit           optional: called when the player quits from the menu. Without it the page reloads,
+//                            as a phone would start the program again.
+// The page sends nothing anywhere; the program's progress lives in the browser's storage (IndexedDB).
+
+var tapyard = (globalThis.tapyard = globalThis.tapyard || {});
+
+(() => {
+  const canvas = document.getElementById('canvas');
+  const dataFolder = '/data';
+  const isTouchScreen = matchMedia('(pointer: coarse)').matches || navigator.maxTouchPoints > 0;
+  let started, lastLine = '';
+
+  tapyard.ready = new Promise((resolve, reject) => (started = {resolve, reject}));
+  // Keeps an early rejection from being reported as unhandled; the page still sees it.
+  tapyard.ready.catch(() => {});
+
+  function fail(line) {
+    started.reject(new Error(line));
+  }
+
+  function log(line) {
+    console.error(line);
+    lastLine = line;
+  }
+
+  Module.canvas = canvas;
+  Module.arguments = ['--data-dir', dataFolder].concat(isTouchScreen ? ['--config', '/tmp/touch-screen.json'] : []);
+  Module.printErr = log;
+  Module.setStatus = (text) => {
+    const parts = /\((\d+(?:\.\d+)?)\/(\d+)\)/.exec(text || '');
+    if (parts && tapyard.onProgress) tapyard.onProgress(Number(parts[1]), Number(parts[2]));
+  };
+
+  // --- Storage: the data folder lives in IndexedDB, read before the program starts and saved when it changes.
+
+  let mounted = false, saving = false, again = false, failing = false, afterSave = [];
+
+  function save() {
+    if (!mounted) return;
+    if (saving) return void (again = true);
+    saving = true;
+    FS.syncfs(false, (error) => {
+      saving = false;
+      if (error && !failing) log(`cannot save progress in this browser's storage (${error.message || error}): play goes on, but progress may be lost`);
+      failing = Boolean(error);
+      if (again) {
+        again = false;
+        return save();
+      }
+      afterSave.splice(0).forEach((then) => then());
+    });
+  }
+
+  function whenSaved(then) {
+    saving ? afterSave.push(then) : then();
+  }
+
+  function loadDataFolder() {
+    FS.mkdir(dataFolder);
+    if (isTouchScreen) FS.writeFile('/tmp/touch-screen.json', '{"device": "phone"}');
+    try {
+      FS.mount(IDBFS, {}, dataFolder);
+    } catch (error) {
+      return log(`this browser keeps no storage for the page (${error.message || error}): play goes on, but progress is not saved`);
+    }
+    addRunDependency('tapyard-data');
+    FS.syncfs(true, (error) => {
+      if (error) log(`cannot read progress from this browser's storage (${error.message || error}): play goes on, but progress may not be saved`);
+      else mounted = true;
+      removeRunDependency('tapyard-data');
+    });
+  }
+
+  // One tab at a time, as one program at a time on a data folder: a second one starts nothing and changes nothing.
+  function claimData() {
+    if (!navigator.locks) return loadDataFolder();
+    addRunDependency('tapyard-lock');
+    navigator.locks.request('tapyard-data', {ifAvailable: true}, (lock) => {
+      if (!lock) return fail('The games are open in another tab: play them there, or close it and reload this one');
+      loadDataFolder();
+      removeRunDependency('tapyard-lock');
+      return new Promise(() => {});
+    });
+  }
+
+  Module.preRun = [claimData];
+
+  document.addEventListener('visibilitychange', () => Module._tapyard_hidden && Module._tapyard_hidden(document.hidden));
+  addEventListener('pagehide', () => Module._tapyard_hidden && Module._tapyard_hidden(1));
+  addEventListener('pageshow', () => Module._tapyard_hidden && Module._tapyard_hidden(document.hidden));
+
+  // --- The host's calls into the page.
+
+  let answered = null;
+  Module.tapyardHost = {
+    shown: () => started.resolve(),
+    failed: () => fail(lastLine.replace(/^tapyard: /, '') || 'The games cannot start'),
+    save,
+    answer: (text) => answered && answered(text),
+    quit: () => whenSaved(() => (tapyard.onQuit ? tapyard.onQuit() : location.reload())),
+  };
+
+  // --- The driver's commands, one at a time.
+
+  let queue = Promise.resolve();
+  tapyard.drive = (line) => {
+    const answer = queue.then(() => tapyard.ready).then(
+      () => new Promise((resolve) => {
+        answered = resolve;
+        Module.ccall('tapyard_drive', null, ['string'], [String(line)]);
+      }));
+    queue = answer.catch(() => {});
+    return answer;
+  };
+
+  // --- The finger: the first touch, or the mouse. A touch also brings the mouse events of old pages: the touch
+  // handlers prevent those, and a mouse event soon after a touch is not taken either.
+
+  let finger = null, lastTouch = -Infinity, firstGesture = true;
+
+  function place(point) {
+    const box = canvas.getBoundingClientRect();
+    return [point.clientX - box.left, point.clientY - box.top];
+  }
+
+  function call(name, ...values) {
+    const host = Module['_tapyard_' + name];
+    if (host) host(...values);
+  }
+
+  // The browser lets sound start and asks for the tilt only in answer to the player.
+  function onGesture() {
+    const context = Module.SDL2 && Module.SDL2.audioContext;
+    if (context && context.state != 'running') context.resume().catch(() => {});
+    if (!firstGesture) return;
+    firstGesture = false;
+    keepBackEntry();
+    if (typeof DeviceMotionEvent != 'undefined' && typeof DeviceMotionEvent.requestPermission == 'function')
+      DeviceMotionEvent.requestPermission().catch(() => {});
+  }
+
+  function onTouch(event) {
+    event.preventDefault();
+    lastTouch = performance.now();
+    for (const touch of event.changedTouches) {
+      if (event.type == 'touchstart' && finger === null) {
+        finger = touch.identifier;
+        call('press', ...place(touch));
+      } else if (touch.identifier === finger && event.type == 'touchmove') {
+        call('move', ...place(touch));
+      } else if (touch.identifier === finger) {
+        call('move', ...place(touch));
+        call('release');
+        finger = null;
+      }
+    }
+    call('touches', event.touches.length);
+    if (event.type == 'touchend') onGesture();
+  }
+
+  for (const type of ['touchstart', 'touchmove', 'touchend', 'touchcancel'])
+    canvas.addEventListener(type, onTouch, {passive: false});
+
+  const fromMouse = () => performance.now() - lastTouch > 1000;
+  canvas.addEventListener('mousedown', (event) => {
+    if (event.button != 0 || !fromMouse()) return;
+    onGesture();
+    call('press', ...place(event));
+  });
+  addEventListener('mousemove', (event) => fromMouse() && call('move', ...place(event)));
+  addEventListener('mouseup', (event) => event.button == 0 && fromMouse() && call('release'));
+  canvas.addEventListener('contextmenu', (event) => event.preventDefault());
+
+  // --- Keys, by the names that the games know them by. Escape is the back key.
+
+  const keyNames = {
+    Escape: 'Escape', Enter: 'Return', Backspace: 'Backspace', Tab: 'Tab', ' ': 'Space',
+    ArrowLeft: 'Left', ArrowRight: 'Right', ArrowUp: 'Up', ArrowDown: 'Down',
+  };
+
+  function keyName(event) {
+    if ((event.ctrlKey || event.metaKey) && event.key.toLowerCase() == 'c') return 'Copy';
+    if (keyNames[event.key]) return keyNames[event.key];
+    return event.key.length == 1 ? event.key.toUpperCase() : null;
+  }
+
+  function onKey(event, down) {
+    const name = keyName(event);
+    if (!name || !Module._tapyard_key || (event.repeat && name != 'Backspace')) return;
+    if (down) onGesture();
+    event.preventDefault();
+    Module.ccall('tapyard_key', null, ['string', 'number'], [name, down ? 1 : 0]);
+    if (down && event.key.length == 1 && !event.ctrlKey && !event.metaKey)
+      Module.ccall('tapyard_type', null, ['string'], [event.key]);
+  }
+
+  addEventListener('keydown', (event) => onKey(event, true));
+  addEventListener('keyup', (event) => onKey(event, false));
+
+  // --- The back gesture or button of a phone: a history entry of the page's own takes it, and is put back.
+  // The browser skips entries made before the player has touched the page, so it is made again at the first touch.
+
+  function keepBackEntry() {
+    history.pushState({tapyard: 'back'}, '');
+  }
+
+  keepBackEntry();
+  addEventListener('popstate', () => {
+    if (Module._tapyard_key) {
+      Module.ccall('tapyard_key', null, ['string', 'number'], ['Escape', 1]);
+      Module.ccall('tapyard_key', null, ['string', 'number'], ['Escape', 0]);
+    }
+    keepBackEntry();
+  });
+
+  // --- The tilt, in units of gravity along the axes that games expect: flat on its back the device reads
+  // z = -1. Safari reports the force of gravity, the others the force that holds the device up against it.
+
+  const isApple = /iPhone|iPad|iPod/.test(navigator.userAgent) || (navigator.platform == 'MacIntel' && navigator.maxTouchPoints > 1);
+  addEventListener('devicemotion', (event) => {
+    const gravity = event.accelerationIncludingGravity;
+    if (!gravity || gravity.x === null) return;
+    const scale = (isApple ? 1 : -1) / 9.81;
+    call('motion', gravity.x * scale, gravity.y * scale, gravity.z * scale);
+  });
+})();
