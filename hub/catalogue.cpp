@@ -35,7 +35,7 @@ std::string Listing::TilePicture() const {
 std::span<const Listing> Catalogue() { return kCatalogue; }
 
 const Listing& ListingOf(std::string_view folder) {
-  auto found = std::ranges::find(kCatalogue, folder, &Listing::folder);
+  auto found = FindBy(kCatalogue, &Listing::folder, folder);
   if (found == std::end(kCatalogue)) throw Fault(fmt::format("the catalogue has no game \"{}\"", folder));
   return *found;
 }

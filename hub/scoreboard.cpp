@@ -50,7 +50,8 @@ void ScoreBoard::OnStart() {
   for (const Row& row : rows) {
     const ScoreRule& rule = *row.rule;
     Best best = ReadBest(rule);
-    size_t band = size_t(std::ranges::count_if(rule.goals, [&](int goal) { return best.value >= goal; }));
+    size_t band =
+        size_t(std::count_if(rule.goals.begin(), rule.goals.end(), [&](int goal) { return best.value >= goal; }));
     row.label->text = rule.labelPrefix + best.text;
     row.info->text = band == rule.goals.size()
                          ? rule.complete

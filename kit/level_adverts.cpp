@@ -8,8 +8,8 @@ void LevelAdverts::OnStart() {
   for (NetworkType type : {VANTOR, TELDRA})
     if (AdvertNetwork* network = Network(type)) network->RewardedVideoEnded.Add(*this, &LevelAdverts::Record);
   for (const Scheduled& interstitial : interstitials_)
-    if (std::ranges::count(interstitial.networks, TELDRA) > 0) teldraController->RequestInterstitial();
-  if (std::ranges::count(listRewardedAdType, TELDRA) > 0) teldraController->RequestRewardedVideo();
+    if (Contains(interstitial.networks, TELDRA)) teldraController->RequestInterstitial();
+  if (Contains(listRewardedAdType, TELDRA)) teldraController->RequestRewardedVideo();
 }
 
 AdvertNetwork* LevelAdverts::Network(NetworkType type) const {
@@ -23,7 +23,7 @@ void LevelAdverts::ShowScheduled(const Scheduled& interstitial) {
 }
 
 bool LevelAdverts::IsRewardedVideoAdReady() {
-  auto ready = std::ranges::find_if(listRewardedAdType, [this](NetworkType type) {
+  auto ready = std::find_if(listRewardedAdType.begin(), listRewardedAdType.end(), [this](NetworkType type) {
     return Network(type) && Network(type)->IsRewardedVideoReady();
   });
   if (ready == listRewardedAdType.end()) return false;

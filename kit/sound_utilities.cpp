@@ -26,7 +26,7 @@ void GlobalMusic::OnCreate() {
     const auto* keeper = music->TryGet<GlobalMusic>();
     return keeper && keeper->instanceTime <= 0;
   };
-  if (musics.size() < 2 || std::ranges::none_of(musics, insists)) return;
+  if (musics.size() < 2 || std::none_of(musics.begin(), musics.end(), insists)) return;
   std::erase(musics, &Owner());
   LetBeHeard(*musics.front());
   DestroyNow(Owner());

@@ -8,7 +8,8 @@ void HprBasketPoolManager::OnStart() {
 }
 
 Ref<Object> HprBasketPoolManager::GetPooledObject() const {
-  auto free = std::ranges::find_if(pooledObjects, [](const Ref<Object>& basket) { return !basket->IsOn(); });
+  auto free = std::find_if(pooledObjects.begin(), pooledObjects.end(),
+                           [](const Ref<Object>& basket) { return !basket->IsOn(); });
   return free != pooledObjects.end() ? *free : nullptr;
 }
 

@@ -124,7 +124,7 @@ Routine SpndGameManager::LoadingScene(std::string sceneName, float delay) {
 }
 
 void SpndGameManager::PlayPooled(std::vector<Ref<Object>>& pool, const Template& prefab, Vec2 point) {
-  auto idle = std::ranges::find_if(pool, [](const Ref<Object>& effect) { return !effect->IsActive(); });
+  auto idle = std::find_if(pool.begin(), pool.end(), [](const Ref<Object>& effect) { return !effect->IsActive(); });
   Object& effect = idle != pool.end() ? **idle : *pool.emplace_back(Copy(prefab));
   Start(PlayOnce(effect.At({point, 0}).Turned(180, 0, 0)));
 }

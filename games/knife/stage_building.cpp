@@ -27,8 +27,8 @@ void SpndGameManager::BuildStage() {
 
 // A stored number that is no boss's, such as the 0 of a fresh store, means the next one that is.
 const BossStateConfig& SpndGameManager::NextBoss() const {
-  auto next = std::ranges::lower_bound(listBossStateConfig, prefs::GetInt(kNextBossKey), {},
-                                       &BossStateConfig::FinishedState);
+  auto next = std::lower_bound(listBossStateConfig.begin(), listBossStateConfig.end(), prefs::GetInt(kNextBossKey),
+                               [](const BossStateConfig& boss, int stage) { return boss.FinishedState < stage; });
   return next != listBossStateConfig.end() ? *next : listBossStateConfig.back();
 }
 
@@ -54,7 +54,7 @@ void SpndGameManager::HandleState() {
 
 void SpndGameManager::StoreProgress() {
   int stage = StateManager::Instance()->CurrentState;
-  if (std::ranges::count(listSavedState, stage) > 0) prefs::SetInt(kCheckpointKey, stage);
+  if (Contains(listSavedState, stage)) prefs::SetInt(kCheckpointKey, stage);
   if (const BossStateConfig* beaten = &NextBoss(); IsBossState && beaten != &listBossStateConfig.back())
     prefs::SetInt(kNextBossKey, std::next(beaten)->FinishedState);
 }

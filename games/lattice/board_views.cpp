@@ -78,8 +78,7 @@ void GlowLine::Paint(Painter& painter) const {
 }
 
 GameLineController::LineObject& GameLineController::LineOf(const SharedItem& item) {
-  if (auto found = std::ranges::find(lineObjects, item, &LineObject::item); found != lineObjects.end())
-    return *found;
+  if (auto found = FindBy(lineObjects, &LineObject::item, item); found != lineObjects.end()) return *found;
   GlowLine& line = lineObjects.empty() ? *lineRender : Copy(lineRender->Owner(), Owner()).Get<GlowLine>();
   return lineObjects.emplace_back(LineObject{line, item});
 }

@@ -9,7 +9,7 @@ bool HoldsCrystal(const Lattice& cell) { return !cell.isNull && !cell.isItemPoin
 
 void GamingData::Init(const GameLevel& level) {
   latticeMatrix = level.latticeMatrix.GetNewLatticeMatrix();
-  crystalCount = int(std::ranges::count_if(latticeMatrix.lattices, HoldsCrystal));
+  crystalCount = int(std::count_if(latticeMatrix.lattices.begin(), latticeMatrix.lattices.end(), HoldsCrystal));
   for (const Pair& pair : level.targetPoints) targetPoints.push_back(pair.GetNewInfo());
 }
 
@@ -22,7 +22,8 @@ void GamingData::UpdateData() {
 }
 
 GamingData::Pair* GamingData::PairAt(LatticeCoord coord) {
-  auto found = std::ranges::find_if(targetPoints, [coord](const Pair& pair) { return pair.ContainsCoord(coord); });
+  auto found = std::find_if(targetPoints.begin(), targetPoints.end(),
+                            [coord](const Pair& pair) { return pair.ContainsCoord(coord); });
   return found != targetPoints.end() ? &*found : nullptr;
 }
 

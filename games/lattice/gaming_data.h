@@ -22,7 +22,7 @@ struct GamingData {
   bool isAllLineComplete() const { return completeLine >= int(targetPoints.size()); }
 
   const Lattice& CellAt(LatticeCoord coord) const { return *latticeMatrix.GetLattice(coord.x, coord.y); }
-  Pair& PairOf(const SharedItem& item) { return *std::ranges::find(targetPoints, item, &Pair::item); }
+  Pair& PairOf(const SharedItem& item) { return *FindBy(targetPoints, &Pair::item, item); }
   // The pair whose path covers that cell, if any.
   Pair* PairAt(LatticeCoord coord);
   bool IsComplete(const Pair& pair) const;

@@ -9,7 +9,8 @@ bool GameLevel::TargetPointInfo::AddLineCoords(LatticeCoord coord) {
 }
 
 void GameLevel::TargetPointInfo::RemoveCoordAtCoords(LatticeCoord coord) {
-  lineLatticeCoords.erase(std::ranges::find(lineLatticeCoords, coord), lineLatticeCoords.end());
+  lineLatticeCoords.erase(std::find(lineLatticeCoords.begin(), lineLatticeCoords.end(), coord),
+                          lineLatticeCoords.end());
 }
 
 std::optional<LatticeCoord> GameLevel::TargetPointInfo::FirstLatticeCoord() const {

@@ -18,7 +18,7 @@ class GameLevel {
     CoordList lineLatticeCoords;
 
     TargetPointInfo GetNewInfo() const { return {item, lattice01Coord, lattice02Coord}; }
-    bool ContainsCoord(LatticeCoord coord) const { return std::ranges::count(lineLatticeCoords, coord) > 0; }
+    bool ContainsCoord(LatticeCoord coord) const { return Contains(lineLatticeCoords, coord); }
     bool AddLineCoords(LatticeCoord coord);
     // Cuts off that cell and all after it.
     void RemoveCoordAtCoords(LatticeCoord coord);

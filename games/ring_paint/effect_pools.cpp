@@ -9,7 +9,8 @@ namespace {
 // The first free one in creation order, or a new one, switched off.
 template <class T>
 T& Take(std::vector<Ref<T>>& pool, const Template& original) {
-  auto free = std::ranges::find_if(pool, [](const Ref<T>& effect) { return !effect->Owner().IsActive(); });
+  auto free =
+      std::find_if(pool.begin(), pool.end(), [](const Ref<T>& effect) { return !effect->Owner().IsActive(); });
   if (free != pool.end()) return **free;
   return *pool.emplace_back(Copy(original, Vec3(0)).Off().template Get<T>());
 }

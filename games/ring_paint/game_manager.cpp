@@ -47,7 +47,7 @@ void Qor_GameManager::ChooseLevelData() {
   auto covers = [](const Qor_LevelData& band) {
     return band.MinLevel <= *CurrentLevel && *CurrentLevel < band.MaxLevel;
   };
-  auto band = std::ranges::find_if(levelsData, covers);
+  auto band = std::find_if(levelsData.begin(), levelsData.end(), covers);
   CurrentLevelData = band != levelsData.end() ? *band : levelsData.back();
   ringNumber = std::max(1, RandomInt(CurrentLevelData.MinRingNumber, CurrentLevelData.MaxRingNumber));
 }
@@ -227,7 +227,7 @@ void Qor_GameManager::PassLevel() {
   *IsRestart = true;
   Sounds().Play(&Qor_SoundManager::passLevel);
   Shares().CreateScreenshot();
-  if (testingLevel != 0 || std::ranges::count(savedLevels, *CurrentLevel) == 0) return;
+  if (testingLevel != 0 || !Contains(savedLevels, *CurrentLevel)) return;
   if (prefs::GetInt(MaxPassedLevel_PPK, 1) < *CurrentLevel) prefs::SetInt(MaxPassedLevel_PPK, *CurrentLevel);
 }
 

@@ -93,7 +93,7 @@ void AssignOutputChannel::OnCreate() {
   }
   std::vector<std::string> paths = MusicPlayer::Instance()->mixer.FindMatchingGroups(mixerGroup);
   if (paths.empty()) Log("Could not find any group called " + mixerGroup);
-  auto exact = std::ranges::find(paths, mixerGroup, NameIn);
+  auto exact = FindBy(paths, NameIn, mixerGroup);
   if (exact != paths.end()) source->group = *exact;
 }
 

@@ -36,7 +36,7 @@ void Qal_musicScript::OnFrame() {
 Ref<AudioSource> Qal_musicScript::PlayAudioClip(const Sound& clip, bool isloop) {
   if (!clip) return {};
   std::vector<AudioSource*> sources = Owner().AllBelow<AudioSource>();
-  auto same = std::ranges::find(sources, clip, &AudioSource::clip);
+  auto same = FindBy(sources, &AudioSource::clip, clip);
   AudioSource& source = isloop && same != sources.end() ? **same : Owner().Add<AudioSource>(clip);
   source.loop = isloop;
   source.Play();

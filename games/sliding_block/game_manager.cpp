@@ -12,7 +12,8 @@ std::string FrontierKey(int difficulty) { return fmt::format("levelPassed{}", di
 
 int CountSolved() {
   int solved = 0;
-  for (const std::vector<int>& states : Data().levelStates) solved += int(std::ranges::count(states, 1));
+  for (const std::vector<int>& states : Data().levelStates)
+    solved += int(std::count(states.begin(), states.end(), 1));
   return solved;
 }
 

@@ -33,7 +33,8 @@ void Qal_LevelMenu::initLevels() {
 }
 
 void Qal_LevelMenu::initView() {
-  for (int number = 1; number <= std::ranges::max(Qal_GameData::totalLevel); ++number) {
+  for (int number = 1;
+       number <= *std::max_element(Qal_GameData::totalLevel.begin(), Qal_GameData::totalLevel.end()); ++number) {
     Object& button = *buttonArray.emplace_back(Copy(levelButton, *btnParent));
     button.name = fmt::format("level{}", number);
     Text& label = button.Child("Face/Text").Get<Text>();
@@ -73,7 +74,7 @@ void Qal_LevelMenu::ShowButton(Object& button, int level) {
 void Qal_LevelMenu::selectDifficulty(Ref<Object> g) {
   if (Data().isLock) return;
   PlayClick();
-  if (auto named = std::ranges::find(kDifficulties, g->name); named != kDifficulties.end())
+  if (auto named = std::find(kDifficulties.begin(), kDifficulties.end(), g->name); named != kDifficulties.end())
     *Qal_GameData::difficulty = int(named - kDifficulties.begin());
   MoveLocalTo(*difficultPanel, middlestart - kUp * Owner().Get<Rect>().size.y, 0.5f);
   refreshView();

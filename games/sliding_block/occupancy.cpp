@@ -26,8 +26,9 @@ std::vector<size_t> CellGrid::Indices(Cell origin, Cell shape) const {
 }
 
 bool CellGrid::HasRoom(Cell origin, Cell shape) const {
-  return Contains(origin, shape) &&
-         std::ranges::none_of(Indices(origin, shape), [this](size_t index) { return cells_[index] != 0; });
+  if (!Contains(origin, shape)) return false;
+  std::vector<size_t> covered = Indices(origin, shape);
+  return std::none_of(covered.begin(), covered.end(), [this](size_t index) { return cells_[index] != 0; });
 }
 
 void CellGrid::Fill(Cell origin, Cell shape, int state) {

@@ -20,8 +20,8 @@ void Aerl_PlayerController::OnStart() {
   for (int made = 0; made < anchorPathCirclesCount; ++made)
     anchorCirclePathSpriteObjects.push_back(Copy(anchorCirclePathSprite, kMarkerParking));
   anchSeeker = Owner().Get<Aerl_AnchorSeeking>();
-  std::ranges::copy(boundaryHolder->AllBelow<BoxCollider>(), std::back_inserter(boundaryColliders));
-  std::ranges::copy(boundaryHolder->AllBelow<MeshRenderer>(), std::back_inserter(boundaryRenderers));
+  for (BoxCollider* collider : boundaryHolder->AllBelow<BoxCollider>()) boundaryColliders.push_back(collider);
+  for (MeshRenderer* renderer : boundaryHolder->AllBelow<MeshRenderer>()) boundaryRenderers.push_back(renderer);
   SetMode(ShipReady);
 }
 
@@ -163,8 +163,7 @@ void Aerl_PlayerController::CollideWithObstacle() {
 
 void Aerl_AnchorDetectionArea::OnTriggerEnter(Collider& other) {
   Ref<Object> anchor = other.Owner();
-  if (anchor->tag == kAnchorTag && std::ranges::count(anchorsToTarget, anchor) == 0)
-    anchorsToTarget.push_back(anchor);
+  if (anchor->tag == kAnchorTag && !Contains(anchorsToTarget, anchor)) anchorsToTarget.push_back(anchor);
 }
 
 void Aerl_AnchorSeeking::OnStart() {
@@ -184,9 +183,12 @@ void Aerl_AnchorSeeking::GetNewTarget() {
 
 // Sorts the listed anchors, nearest first; those that are gone come last.
 void Aerl_AnchorSeeking::DistanceToTarget() {
-  std::ranges::stable_sort(anchorDetectScript->anchorsToTarget, {}, [this](const Ref<Object>& anchor) {
+  auto distance = [this](const Ref<Object>& anchor) {
     return anchor ? glm::distance(anchor->Position(), Owner().Position()) : std::numeric_limits<float>::max();
-  });
+  };
+  std::vector<Ref<Object>>& anchors = anchorDetectScript->anchorsToTarget;
+  std::stable_sort(anchors.begin(), anchors.end(),
+                   [&](const Ref<Object>& a, const Ref<Object>& b) { return distance(a) < distance(b); });
 }
 
 }  // namespace tapyard::sling_flight

@@ -48,7 +48,7 @@ void Aerl_PlayerSelectCanvas::CheckIfPlayerButton() {
 }
 
 void Aerl_PlayerSelectCanvas::CheckPlayerFunds(const std::string& name) {
-  int ship = int(std::ranges::find(kShipButtons, name) - kShipButtons.begin());
+  int ship = int(std::find(kShipButtons.begin(), kShipButtons.end(), name) - kShipButtons.begin());
   if (ship == kShipCount) return;
   if (prefs::Has(OwnershipKey(ship))) ShowPurchaseWindowWithDifferentMessage(ship);
   else PurchasePlayerBall(playerPrices.at(size_t(ship)), ship);

@@ -48,7 +48,8 @@ Routine Aerl_TutorialCanvas::ReplayVideo() {
 }
 
 void Aerl_TutorialCanvas::SortSpriteArray() {
-  std::ranges::sort(tutorialSprites, {}, &Picture::Name);
+  std::sort(tutorialSprites.begin(), tutorialSprites.end(),
+            [](const Picture& a, const Picture& b) { return a.Name() < b.Name(); });
   Log("Done, Sorting!");
 }
 

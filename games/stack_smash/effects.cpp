@@ -8,7 +8,7 @@ namespace {
 
 // An idle effect of the pool, or a new one, switched on at that place.
 Object& Take(std::vector<Ref<Object>>& pool, const Template& original, Vec3 position) {
-  auto idle = std::ranges::find_if_not(pool, [](const Ref<Object>& effect) { return effect->IsOn(); });
+  auto idle = std::find_if_not(pool.begin(), pool.end(), [](const Ref<Object>& effect) { return effect->IsOn(); });
   Object& effect = idle != pool.end() ? **idle : *pool.emplace_back(Copy(original));
   effect.Detach();
   effect.At(position).SetActive(true);

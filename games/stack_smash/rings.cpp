@@ -51,7 +51,7 @@ Routine StackPartController::Flying() {
 void StackController::InitValues(float yAngle, const std::vector<int>& listDeadlyPartIndex,
                                  const SharedMaterial& normalPart, const SharedMaterial& deadlyPart) {
   for (int index = 0; const Ref<StackPartController>& part : stackPartControls) {
-    part->SetDeadlyPart(std::ranges::count(listDeadlyPartIndex, index++) > 0);
+    part->SetDeadlyPart(Contains(listDeadlyPartIndex, index++));
     part->SetMaterial(part->IsDeadlyPart() ? deadlyPart : normalPart);
   }
   Owner().SetAngles({0, yAngle, 0});

@@ -5,7 +5,7 @@ namespace tapyard::stack_smash {
 
 void Tuml_IngameManager::BuildLevel() {
   PlaceSun();
-  auto row = std::ranges::find_if(listLevelConfig, [this](const LevelConfig& config) {
+  auto row = std::find_if(listLevelConfig.begin(), listLevelConfig.end(), [this](const LevelConfig& config) {
     return config.MinLevel() <= CurrentLevel && CurrentLevel < config.MaxLevel();
   });
   if (row == listLevelConfig.end()) return;
@@ -36,7 +36,7 @@ void Tuml_IngameManager::Paint(const LevelConfig& row) {
 void Tuml_IngameManager::CreateStackDatas(const LevelConfig& row) {
   std::vector<const StackConfig*> order;
   while (order.size() < row.ListStackConfig().size())
-    if (const StackConfig* drawn = &RandomOf(row.ListStackConfig()); std::ranges::count(order, drawn) == 0)
+    if (const StackConfig* drawn = &RandomOf(row.ListStackConfig()); !Contains(order, drawn))
       order.push_back(drawn);
   for (const StackConfig* group : order) {
     StackData& data = listStackData.emplace_back();

@@ -78,7 +78,10 @@ void Brk_CharacterScroller::MoveAndScaleCharacter(Object& charTrans, Vec3 moveVe
 }
 
 Ref<Object> Brk_CharacterScroller::GetNearestCharacter() const {
-  return std::ranges::min(listCharacter, {}, [this](const Ref<Object>& one) { return std::abs(OffCentre(*one)); });
+  return *std::min_element(listCharacter.begin(), listCharacter.end(),
+                           [this](const Ref<Object>& a, const Ref<Object>& b) {
+                             return std::abs(OffCentre(*a)) < std::abs(OffCentre(*b));
+                           });
 }
 
 Routine Brk_CharacterScroller::SnappingAndRotating(float snapDistance) {

@@ -10,8 +10,9 @@ class HubAdverts : public Hub {
 
   bool HasBanner() {
     driver->Frame();
-    return std::ranges::any_of(driver->Texts(),
-                               [](const std::string& text) { return text.starts_with("Advert: "); });
+    std::vector<std::string> texts = driver->Texts();
+    return std::any_of(texts.begin(), texts.end(),
+                       [](const std::string& text) { return text.starts_with("Advert: "); });
   }
   // How many interstitials show after an advert object comes on, and perhaps is called.
   int Showings(AdvertRule rule, bool call = false) {

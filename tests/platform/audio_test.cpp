@@ -19,7 +19,7 @@ class Audio : public PlatformTest {
     Mixer::Get().Mix(buffer);
     int rises = 0;
     for (size_t at = 1; at < buffer.size(); ++at) rises += buffer[at - 1] < 0 && buffer[at] >= 0;
-    return {rises * 10, std::ranges::max(buffer)};
+    return {rises * 10, *std::max_element(buffer.begin(), buffer.end())};
   }
   static auto Is(int hertz, float peak) {
     return testing::Pair(testing::AllOf(testing::Ge(hertz - 10), testing::Le(hertz + 10)),
@@ -65,7 +65,8 @@ TEST_F(Audio, ATuneLoopsWithoutAClickWellUnderTheEffects) {
   Sound tune = kit::Music({"test/tune", 120, "C Am F G", "E5 - G5 . C6 - - B5 | A5 - - - E5 . C5 ."});
   const std::vector<float>& samples = tune->samples.get();
   EXPECT_EQ(samples.size(), 8u * kSampleRate);
-  EXPECT_THAT(std::ranges::max(samples), testing::AllOf(testing::Gt(0.15f), testing::Le(0.301f)));
+  EXPECT_THAT(*std::max_element(samples.begin(), samples.end()),
+              testing::AllOf(testing::Gt(0.15f), testing::Le(0.301f)));
   EXPECT_NEAR(samples.front(), samples.back(), 0.01f);
 }
 

@@ -71,7 +71,7 @@ TEST_P(EitherPhysics, AFastColliderSlipsThroughNoThinTriggerButMayJumpIt) {
       shot.Owner().At(x, 0);
       driver->Frame();
     }
-    return std::ranges::count(calls, "Shot.Enter Gate");
+    return std::count(calls.begin(), calls.end(), "Shot.Enter Gate");
   };
   for (float from = -3; from < -2; from += 0.037f) EXPECT_EQ(fly(from, 50.f / 60), 1) << from;
   EXPECT_EQ(fly(-3, 6), 0);
@@ -102,7 +102,7 @@ TEST_F(Physics, ABallRollsAlongADrawnLineFromEitherSideWithoutSnagging) {
   for (bool backward : {false, true}) {
     std::vector<Vec2> points;
     for (float x = -1; x < 12; x += 0.05f) points.insert(points.end(), 2, {x, -0.2f * x});
-    if (backward) std::ranges::reverse(points);
+    if (backward) std::reverse(points.begin(), points.end());
     Object &line = NewObject("Line"), &ball = NewObject("Ball").At(0, 0.32f);
     line.Add<EdgeCollider>(points, 0.05f);
     ball.Add<CircleCollider>(0.25f);

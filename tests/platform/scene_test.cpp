@@ -121,7 +121,7 @@ TEST_F(Scene, ARoutineEndsWithItsObjectOrItsComponentButNotWhenDisabled) {
     starter.Start(member.WaitFor(Seconds(0.1f)));
     happen(starter, member);
     driver->Wait(0.2f);
-    EXPECT_EQ(std::ranges::count(calls, "B.Wait"), goesOn);
+    EXPECT_EQ(std::count(calls.begin(), calls.end(), "B.Wait"), goesOn);
   }
   auto& waiter = NewObject("C").Add<Waiter>(calls);
   Settle();

@@ -46,7 +46,8 @@ class RunnerPlayer : public tools::Player {
     int lane = laneOf(runner.characterCollider->Owner());
     if (std::abs(body.x - float(lane) * track.laneOffset) > 0.01f) return {};
     worth[lane] += 0.5f;
-    int best = std::ranges::max_element(worth, {}, &std::pair<const int, float>::second)->first;
+    int best =
+        std::max_element(worth.begin(), worth.end(), [](auto& a, auto& b) { return a.second < b.second; })->first;
     int step = std::clamp(best - lane, -1, 1);
     bool crossesDanger = worth[lane + step] < -500 && worth[lane] > -50;
     return {crossesDanger ? 0 : step, 0};

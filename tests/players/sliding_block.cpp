@@ -24,8 +24,10 @@ Blocks BlocksOn(const Object& board) {
 // The first of those with the fewest turns behind them.
 int WantedDifficulty() {
   const std::vector<int>& frontiers = Data().levelPass;
-  return int(std::ranges::min_element(frontiers, {}, [](int frontier) { return frontier / kLevelsInTurn; }) -
-             frontiers.begin());
+  auto turn = [](int frontier) { return frontier / kLevelsInTurn; };
+  auto least =
+      std::min_element(frontiers.begin(), frontiers.end(), [&](int a, int b) { return turn(a) < turn(b); });
+  return int(least - frontiers.begin());
 }
 
 class SlidingBlockPlayer : public tools::Player {
@@ -52,7 +54,7 @@ class SlidingBlockPlayer : public tools::Player {
     }
     if (plan_.size() < 2) return false;
     plan_.erase(plan_.begin());
-    auto [from, to] = std::ranges::mismatch(blocks, plan_.front());
+    auto [from, to] = std::mismatch(blocks.begin(), blocks.end(), plan_.front().begin(), plan_.front().end());
     driver.Drag(MiddleOf(*from), MiddleOf(*to), 8);
     driver.Wait(0.1f);
     return true;

@@ -27,7 +27,8 @@ class StackSmashPlayer : public tools::Player {
     Ref<StackController> ring;
     Tuml_IngameManager::Instance()->GetTopYAxisOfClosestPlatform(ring);
     if (!ring || ball.FeverLeft() > 0.1f) return true;
-    return std::ranges::none_of(std::array{-0.3f, 0.3f}, [&](float aside) {
+    constexpr std::array kAsides{-0.3f, 0.3f};
+    return std::none_of(kAsides.begin(), kAsides.end(), [&](float aside) {
       return ring->PartNearest(ball.Owner().Position() + kRight * aside)->IsDeadlyPart();
     });
   }

@@ -32,7 +32,7 @@ bool IsIcon(const std::string& text) { return text.size() == 3 && (text[0] == '\
 }  // namespace
 
 double Percentile(std::vector<double> values, double fraction) {
-  std::ranges::sort(values);
+  std::sort(values.begin(), values.end());
   return values.empty() ? 0 : values[size_t(std::lround(fraction * double(values.size() - 1)))];
 }
 
@@ -150,7 +150,7 @@ bool Driver::Click(const std::string& name) {
   if (justLoaded_) Frame();
   ScrollTo(name);
   std::vector<ControlPlace> controls = Controls();
-  auto found = std::ranges::find(controls, name, &ControlPlace::name);
+  auto found = FindBy(controls, &ControlPlace::name, name);
   if (found != controls.end()) Tap(found->area.Centre());
   return found != controls.end();
 }
@@ -158,7 +158,7 @@ bool Driver::Click(const std::string& name) {
 bool Driver::ClickAny(std::initializer_list<const char*> names) {
   std::vector<ControlPlace> controls = Controls();
   for (const char* name : names)
-    if (std::ranges::find(controls, name, &ControlPlace::name) != controls.end()) return Click(name);
+    if (FindBy(controls, &ControlPlace::name, name) != controls.end()) return Click(name);
   return false;
 }
 
@@ -224,7 +224,7 @@ std::vector<ControlPlace> Driver::Controls() const {
 
 bool Driver::CanTap(const std::string& name) const {
   std::vector<ControlPlace> controls = Controls();
-  return std::ranges::find(controls, name, &ControlPlace::name) != controls.end();
+  return FindBy(controls, &ControlPlace::name, name) != controls.end();
 }
 
 std::vector<std::string> Driver::Texts() const {
@@ -241,7 +241,7 @@ std::vector<std::string> Driver::Texts() const {
   return texts;
 }
 
-bool Driver::Shows(const std::string& text) const { return std::ranges::count(Texts(), text) > 0; }
+bool Driver::Shows(const std::string& text) const { return Contains(Texts(), text); }
 
 void Driver::ForgetQuit() { World::Get().quitAsked = false; }
 

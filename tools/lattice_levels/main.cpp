@@ -56,7 +56,7 @@ class Weaver {
   // Either of its ends may be at the back.
   CoordList& AnyPath() {
     CoordList& path = puzzle_.paths[size_t(dice_.Int(0, int(puzzle_.paths.size())))];
-    if (dice_.Int(0, 2) == 0) std::ranges::reverse(path);
+    if (dice_.Int(0, 2) == 0) std::reverse(path.begin(), path.end());
     return path;
   }
 
@@ -64,7 +64,7 @@ class Weaver {
     CoordList &taker = AnyPath(), &giver = AnyPath();
     auto isBeside = [cell = giver.back()](LatticeCoord other) { return cell.StepsTo(other) == 1; };
     if (&taker == &giver || taker.size() >= kLongestPath || (giver.size() == 1 && !mayUseUp)) return;
-    if (!isBeside(taker.back()) || std::ranges::count_if(taker, isBeside) > 1) return;
+    if (!isBeside(taker.back()) || std::count_if(taker.begin(), taker.end(), isBeside) > 1) return;
     taker.push_back(giver.back());
     giver.pop_back();
     std::erase(puzzle_.paths, CoordList());
@@ -72,9 +72,10 @@ class Weaver {
 
   // A path of three cells all but draws itself, so there are at most two.
   bool IsFinished(int pairs) const {
-    return std::ssize(puzzle_.paths) == pairs &&
-           std::ranges::min(puzzle_.paths, {}, &CoordList::size).size() >= 3 &&
-           std::ranges::count(puzzle_.paths, 3u, &CoordList::size) <= 2;
+    const std::vector<CoordList>& paths = puzzle_.paths;
+    return std::ssize(paths) == pairs &&
+           std::none_of(paths.begin(), paths.end(), [](const CoordList& path) { return path.size() < 3; }) &&
+           std::count_if(paths.begin(), paths.end(), [](const CoordList& path) { return path.size() == 3; }) <= 2;
   }
 
   Dice& dice_;

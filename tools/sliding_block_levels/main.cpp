@@ -59,9 +59,11 @@ Puzzle Hardest(const Blocks& blocks, int most) {
     if (Jam::IsWon(step.position)) wins.push_back(step.position);
   if (all.WasStopped() || wins.empty()) return {};
   Search back(jam, wins, [](Jam::Position, size_t) { return false; });
-  auto best = std::ranges::max(back.steps, {}, [most](const Search::Step& step) {
+  auto worth = [most](const Search::Step& step) {
     return std::pair(step.moves <= most ? step.moves : 0, -Jam::PlaceOf(step.position, 0));
-  });
+  };
+  auto best = *std::max_element(back.steps.begin(), back.steps.end(),
+                                [&](const Search::Step& a, const Search::Step& b) { return worth(a) < worth(b); });
   return {jam.BlocksAt(best.position), best.moves};
 }
 
@@ -82,8 +84,9 @@ Blocks Invent(int moves, int count, Dice& dice) {
 std::string LineOf(Blocks blocks) {
   BlockNode target = blocks[0];
   uint64_t way = CellsOf({target.x, target.y, kSide - target.x, 1});
-  std::ranges::sort(blocks.begin() + 1, blocks.end(), {},
-                    [way](const BlockNode& block) { return std::pair(!(CellsOf(block) & way), block); });
+  auto key = [way](const BlockNode& block) { return std::pair(!(CellsOf(block) & way), block); };
+  std::sort(blocks.begin() + 1, blocks.end(),
+            [&](const BlockNode& a, const BlockNode& b) { return key(a) < key(b); });
   return BlockLevel{blocks, {kSide, target.y}, kSide, kSide}.Line();
 }
 

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <array>
-#include <memory_resource>
 #include <span>
 #include <unordered_set>
 
@@ -76,6 +75,7 @@ struct Search {
   };
 
   Search(const Jam& jam, std::span<const Jam::Position> starts, auto enough) {
+    seen_.reserve(8192);
     for (Jam::Position start : starts) Reach({start, 0, 0});
     for (; at < steps.size() && !enough(steps[at].position, steps.size()); ++at)
       jam.ForEachSlide(steps[at].position, [&](Jam::Position next) { Reach({next, steps[at].moves + 1, at}); });
@@ -91,10 +91,7 @@ struct Search {
     if (seen_.insert(step.position).second) steps.push_back(step);
   }
 
-  // Most searches fit in this, which saves the generator a great many allocations.
-  std::array<std::byte, 1 << 18> buffer_;
-  std::pmr::monotonic_buffer_resource memory_{buffer_.data(), buffer_.size()};
-  std::pmr::unordered_set<Jam::Position> seen_{8192, &memory_};
+  std::unordered_set<Jam::Position> seen_;
 };
 
 // The board after each move of a shortest solution; empty if there is none.

@@ -4,7 +4,7 @@ namespace tapyard::ring_paint {
 
 namespace {
 
-using enum Qor_LerpType;
+using enum kit::LerpType;
 
 constexpr Color kCoral = Hex(0xff5d73), kSun = Hex(0xffb31f), kMint = Hex(0x22c487), kSky = Hex(0x4f7bff),
                 kBerry = Hex(0xd94cc2), kTangerine = Hex(0xff7a2f), kViolet = Hex(0x8a5cff), kTeal = Hex(0x14b3c7);

@@ -43,7 +43,7 @@ void CoinMagnet::Tick(CharacterInputController& c) {
   for (Collider3D* collider : near) {
     Object& object = collider->Owner();
     auto* coin = object.TryGet<Coin>();
-    if (!coin || coin->isPremium || std::ranges::count(caught, Ref(object)) > 0) continue;
+    if (!coin || coin->isPremium || Contains(caught, Ref(object))) continue;
     object.SetParent(c.Owner());
     caught.push_back(object);
   }

@@ -12,7 +12,7 @@ struct BundleShelf {
   bool created = false, loaded = false;
 
   const Entry* Find(const std::string& name) const {
-    auto found = std::ranges::find(entries, name, &std::pair<std::string, Entry>::first);
+    auto found = FindBy(entries, &std::pair<std::string, Entry>::first, name);
     return found == entries.end() ? nullptr : &found->second;
   }
 };

@@ -60,7 +60,9 @@ class PlayerData {
 
   void CheckMissionsCount();
   void AddMission();
-  bool AnyMissionComplete() const { return std::ranges::any_of(missions, &MissionBase::isComplete); }
+  bool AnyMissionComplete() const {
+    return std::any_of(missions.begin(), missions.end(), [](const auto& mission) { return mission->isComplete(); });
+  }
   void ClaimMission(std::shared_ptr<MissionBase> mission);
   void StartRunMissions(const TrackManager& manager);
   void UpdateMissions(const TrackManager& manager);

@@ -41,7 +41,8 @@ void ReadRecords(SaveReader file, PlayerData& profile) {
   profile.coins = file.Int();
   ReadConsumables(file, profile);
   profile.characters = file.Texts();
-  if (version < 11) std::ranges::for_each(profile.characters, CorrectSpelling);
+  if (version < 11)
+    for (std::string& character : profile.characters) CorrectSpelling(character);
   profile.usedCharacter = file.Int();
   profile.characterAccessories = file.Texts();
   profile.themes = file.Texts();
@@ -60,7 +61,7 @@ void ReadRecords(SaveReader file, PlayerData& profile) {
 
 void MendChoice(std::vector<std::string>& owned, int& used, const std::string& standard) {
   if (size_t(used) < owned.size()) return;
-  used = int(std::ranges::find(owned, standard) - owned.begin());
+  used = int(std::find(owned.begin(), owned.end(), standard) - owned.begin());
   if (size_t(used) == owned.size()) owned.push_back(standard);
 }
 

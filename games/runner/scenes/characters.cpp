@@ -197,7 +197,7 @@ std::vector<std::string> CharacterNames() {
 }
 
 Template MakeCharacter(const std::string& name) {
-  const CharacterDesign& design = *std::ranges::find(kCharacters, name, &CharacterDesign::name);
+  const CharacterDesign& design = *FindBy(kCharacters, &CharacterDesign::name, name);
   SharedMaterial skin = NewMaterial({.shine = 0.12f, .glowValue = kBlinkingValue});
   Template object(name);
   AddLimbs(object->AddChild("Rig"), design, skin);

@@ -52,9 +52,7 @@ constexpr ThemeDesign kThemes[] = {
       .walls = {Hex(0xa8549a), Hex(0x7a5cb0), Hex(0x3d7f9c), Hex(0x5560b8), Hex(0x96587c)},
       .hasStars = true}}};
 
-const ThemeDesign& DesignOf(const std::string& name) {
-  return *std::ranges::find(kThemes, name, &ThemeDesign::name);
-}
+const ThemeDesign& DesignOf(const std::string& name) { return *FindBy(kThemes, &ThemeDesign::name, name); }
 
 // A jump at top speed is 14 long, so obstacles stand at least 18 apart: 9 from each end of their segment.
 // The goose runs back up the track; it starts late in a long segment, so that it meets the runner well clear

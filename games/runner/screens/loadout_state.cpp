@@ -84,8 +84,7 @@ Routine LoadoutState::PopulateCharacters() {
 void LoadoutState::ListAccessories(const HplCharacter& character) {
   m_OwnedAccesories.clear();
   for (size_t index = 0; index < character.accessories.size(); ++index)
-    if (std::ranges::count(Profile().characterAccessories, character.CompoundName(*character.accessories[index])) >
-        0)
+    if (Contains(Profile().characterAccessories, character.CompoundName(*character.accessories[index])))
       m_OwnedAccesories.push_back(int(index));
   Vec3 place = charPosition->LocalPosition();
   charPosition->At(m_OwnedAccesories.empty() ? 0 : -0.1f, place.y, place.z);

@@ -58,7 +58,7 @@ void HplGameState::TickPowerups() {
   for (const Ref<Consumable>& powerup : Runner().consumables) {
     powerup->Tick(Runner());
     auto isLinked = [&](const Ref<PowerupIcon>& icon) { return icon->linkedConsumable == powerup; };
-    if (!powerup->active() || std::ranges::any_of(m_PowerupIcons, isLinked)) continue;
+    if (!powerup->active() || std::any_of(m_PowerupIcons.begin(), m_PowerupIcons.end(), isLinked)) continue;
     m_PowerupIcons.emplace_back(Copy(PowerupIconTemplate, *powerupZone).Get<PowerupIcon>())->linkedConsumable =
         powerup;
   }

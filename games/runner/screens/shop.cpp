@@ -62,7 +62,7 @@ void ShopList::AddRow(const Ware& ware) {
 std::function<void(ShopItemListItem&)> ShopList::OwnedIn(std::vector<std::string> PlayerData::*list,
                                                          std::string name) {
   return [list, name](ShopItemListItem& row) {
-    if (std::ranges::count(Profile().*list, name) == 0) return;
+    if (!Contains(Profile().*list, name)) return;
     row.buyButton->interactable = false;
     row.buyButton->Owner().Get<Image>().picture = row.disabledButtonSprite;
     row.buyButton->Owner().Child(0).Get<Text>().text = "Owned";

@@ -4,7 +4,6 @@ namespace tapyard::tree_shooter {
 namespace {
 
 constexpr Color kBark = Hex(0x8a5434), kBarkDark = Hex(0x5e3522), kWood = Hex(0xf1cf9b), kGroove = Hex(0xcf9f68);
-constexpr Color kSteel = Hex(0x2b2752), kSteelLight = Hex(0x4a4580);
 
 // A trunk that leans a little, from the ground to `height`.
 Mesh Trunk(float radius, float height, Color color, float lean = 0) {

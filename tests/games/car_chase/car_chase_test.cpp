@@ -65,7 +65,8 @@ TEST_F(CarChase, ThePlayerSurvivesTakesPickupsAndBuysACarThatTheScoreboardFollow
         auto* game = FindFirst<RvkGameController>();
         if (game && IsRunning() && Ref<RvkGameController>(game) != run) run = game, since = RealTime(), ++runs;
         if (game && IsRunning() && game->playerObject) longest = std::max(longest, RealTime() - since);
-        pickups += int(std::ranges::count(Heard(), "car_chase/pickup"));
+        std::vector<std::string> heard = Heard();
+        pickups += int(std::count(heard.begin(), heard.end(), "car_chase/pickup"));
         return prefs::GetInt("RvkBolt") == 1 && longest >= 45;
       },
       900))

@@ -28,7 +28,9 @@ class Knife : public GameTest {
   static int Stage() { return StateManager::Instance()->CurrentState; }
   static int Coins() { return prefs::GetInt("DREVIN_COINS"); }
   static long KnivesLeft() {
-    return std::ranges::count(Manager().knifeCountUI->AllBelow<Image>(), Manager().knifeEnableColor, &Image::color);
+    std::vector<Image*> knives = Manager().knifeCountUI->AllBelow<Image>();
+    return std::count_if(knives.begin(), knives.end(),
+                         [](Image* knife) { return knife->color == Manager().knifeEnableColor; });
   }
 
   void StartPlaying() {
@@ -46,7 +48,8 @@ class Knife : public GameTest {
       Object& target = Manager().targetControl->Owner();
       float before = target.Angles().z;
       driver->Frame();
-      return std::ranges::any_of(target.Children(), [&](Object* thing) {
+      std::vector<Object*> things = target.Children();
+      return std::any_of(things.begin(), things.end(), [&](Object* thing) {
         float soon =
             AngleOf(Vec2(thing->Position() - target.Position())) + 3 * DeltaAngle(before, target.Angles().z);
         return thing->IsOn() && thing->Layer() != kCoinLayer && std::abs(DeltaAngle(soon, 270)) < 2;
@@ -253,7 +256,7 @@ TEST_F(Knife, ALossAsTheStageFadesInIsPicturedWithoutTheCover) {
     ASSERT_TRUE(driver->WaitUntil([] { return Manager().CanThrow(); }));
     driver->Tap(kThrowSpot);
   }
-  ASSERT_TRUE(driver->WaitUntil([] { return std::ranges::count(Heard(), "knife/miss") > 0; }));
+  ASSERT_TRUE(driver->WaitUntil([] { return tapyard::Contains(Heard(), "knife/miss"); }));
   ASSERT_LT(driver->Elapsed() - start, 1);
   EXPECT_FALSE(cover.IsOn());
 }

@@ -180,8 +180,8 @@ TEST_F(Threnda, TimeDecidesTheStarsAndOnlyTheBestAreKept) {
     Open(Shipped(one.level));
     driver->Wait(one.wait);
     driver->Frame();
-    EXPECT_EQ(std::ranges::count_if(GameGUI_GamingUI::instance()->stars, [](auto& star) { return star->IsOn(); }),
-              one.stars);
+    const auto& stars = GameGUI_GamingUI::instance()->stars;
+    EXPECT_EQ(std::count_if(stars.begin(), stars.end(), [](auto& star) { return star->IsOn(); }), one.stars);
     Solve();
     ASSERT_TRUE(WaitFor(Status::LevelCompletions));
     EXPECT_EQ(Game().gamingData.starCount, one.stars) << one.level << " after " << one.wait;

@@ -29,6 +29,10 @@ class RingPaint : public GameTest {
   static int Level() { return *Qor_GameManager::CurrentLevel; }
   static Object& Pole() { return *Manager().rotatorTrans; }
   static Qor_RingController& TopRing() { return Pole().Child(Pole().ChildCount() - 1).Get<Qor_RingController>(); }
+  static int PaintedPieces(const Qor_RingController& ring) {
+    const auto& pieces = ring.ringPieceControls;
+    return int(std::count_if(pieces.begin(), pieces.end(), [](const auto& piece) { return piece->IsPainted(); }));
+  }
   static float TimeBar() { return Qor_UIManager::Instance()->timeBarImg->fillAmount; }
 
   bool WaitFor(Qor_GameState state, float seconds = 10) {
@@ -175,9 +179,7 @@ TEST_F(RingPaint, ABallThatArrivesAfterTheEndStrikesNothing) {
   StartPlaying();
   Manager().paintedBallShootingSpeed = 1e6f;
   ASSERT_TRUE(driver->WaitUntil([] { return Manager().CanShoot(); }, 2));
-  auto painted = [] {
-    return std::ranges::count_if(TopRing().ringPieceControls, &Qor_RingPieceController::IsPainted);
-  };
+  auto painted = [] { return PaintedPieces(TopRing()); };
   auto before = painted();
   Heard();
   driver->Press(kShootSpot);
@@ -299,7 +301,7 @@ TEST_F(RingPaint, NextPreviousAndRestartActOncePerEndPanel) {
   Manager().PassLevel();
   driver->Wait(0.6f);
   std::vector<tools::ControlPlace> controls = driver->Controls();
-  Vec2 next = std::ranges::find(controls, "Next", &tools::ControlPlace::name)->area.Centre();
+  Vec2 next = FindBy(controls, &tools::ControlPlace::name, "Next")->area.Centre();
   driver->Tap(next);
   driver->Tap(next);
   driver->Tap(next);
@@ -370,7 +372,8 @@ TEST_F(RingPaint, RestartsLeaveNothingBehind) {
     counts.push_back(CountObjects() - 3 * int(Manager().Queue().size()));
   }
   // One object comes and goes with the timing of a restart; none piles up.
-  EXPECT_LE(std::ranges::max(counts) - std::ranges::min(counts), 1) << testing::PrintToString(counts);
+  auto [fewest, most] = std::minmax_element(counts.begin(), counts.end());
+  EXPECT_LE(*most - *fewest, 1) << testing::PrintToString(counts);
 }
 
 TEST_F(RingPaint, ALevelUnderTestIsPlayedButNeverStored) {
@@ -449,7 +452,7 @@ TEST_F(RingPaint, RingsArriveWithDistinctPaintedPiecesAndNeverRepeatAColour) {
     ASSERT_TRUE(driver->WaitUntil([] { return Manager().CanShoot(); }, 3));
     // The bounce eases to a hair short of its end, so the stack creeps up a little.
     EXPECT_NEAR(TopRing().Owner().Position().y, landing, 0.05f) << "the pole sinks by a ring under each new one";
-    int painted = int(std::ranges::count_if(TopRing().ringPieceControls, &Qor_RingPieceController::IsPainted));
+    int painted = PaintedPieces(TopRing());
     EXPECT_GE(painted, 2);
     int ring = Manager().RingCount();
     while (Manager().RingCount() == ring && Is(Playing)) {
@@ -463,7 +466,7 @@ TEST_F(RingPaint, RingsArriveWithDistinctPaintedPiecesAndNeverRepeatAColour) {
     }
     if (Is(PassLevel) || !Is(Playing)) break;
     Qor_RingController& finished = Pole().Child(Pole().ChildCount() - 2).Get<Qor_RingController>();
-    EXPECT_TRUE(std::ranges::all_of(finished.ringPieceControls, &Qor_RingPieceController::IsPainted));
+    EXPECT_EQ(PaintedPieces(finished), int(finished.ringPieceControls.size()));
     EXPECT_NE(Manager().CurrentRingMaterial->color, colours.back());
     colours.push_back(Manager().CurrentRingMaterial->color);
   }

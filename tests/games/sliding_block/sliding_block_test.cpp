@@ -99,7 +99,7 @@ TEST_F(SlidingBlock, AllLevelsAreDifferentSolvableAndRisingInLength) {
       EXPECT_TRUE(level.w == 6 && level.h == 6 && level.e == Vec2(6, level.b[0].y) && level.b[0].w == 2) << line;
       size_t moves = Solve(level.b).size();
       EXPECT_TRUE(moves >= std::exchange(fewest, moves) && moves <= most) << moves << " moves: " << line;
-      std::ranges::sort(level.b);
+      std::sort(level.b.begin(), level.b.end());
       EXPECT_TRUE(seen.insert(level.b).second) << line;
     }
   }

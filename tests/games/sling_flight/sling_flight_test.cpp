@@ -29,7 +29,7 @@ class SlingFlight : public GameTest {
 
   // The anchors stand at x = -4, 12 apart from y = 33 on, so a ship that is left alone reaches the finish.
   void UseShortCourse(int anchors) {
-    std::ranges::find(launch.scenes, "Aerlow", &SceneEntry::name)->build = [anchors](Object& scene) {
+    FindBy(launch.scenes, &SceneEntry::name, "Aerlow")->build = [anchors](Object& scene) {
       BuildFlight(scene);
       auto& course = scene.Child("Course").Get<Aerl_AnchorCreation>();
       course.numberOfAnchors = anchors;

@@ -239,7 +239,7 @@ TEST_F(StackSmash, TheTowerIsBuiltFromTheRowThatCoversTheLevel) {
       heights.push_back(ring->Owner().Position().y);
       turns[ring->stackType].push_back(ring->Owner().LocalAngles().y);
     }
-    std::ranges::sort(heights, std::greater());
+    std::sort(heights.begin(), heights.end(), std::greater());
     if (level == 1) {
       EXPECT_TRUE(heights.empty());
       continue;
@@ -247,7 +247,7 @@ TEST_F(StackSmash, TheTowerIsBuiltFromTheRowThatCoversTheLevel) {
     ASSERT_EQ(heights.size(), 5u);
     for (size_t ring = 1; ring < heights.size(); ++ring)
       EXPECT_NEAR(heights[ring - 1] - heights[ring], kRingSpacing, 1e-4f);
-    for (auto& [kind, angles] : turns) std::ranges::sort(angles);
+    for (auto& [kind, angles] : turns) std::sort(angles.begin(), angles.end());
     EXPECT_THAT(turns[StackType::STACK_8_PARTS], testing::Pointwise(testing::FloatNear(1e-3f), {10.f, 12.f, 14.f}));
     EXPECT_THAT(turns[StackType::STACK_12_PARTS], testing::Pointwise(testing::FloatNear(1e-3f), {50.f, 55.f}));
   }

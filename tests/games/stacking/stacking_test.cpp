@@ -91,7 +91,7 @@ TEST_F(Stacking, ACutPieceTumblesOffAndIsClearedAway) {
   StartStage();
   DropAt(0.25f);
   std::vector<Body*> bodies = FindAll<Body>();
-  Ref<Object> piece = (*std::ranges::find(bodies, false, &Body::IsKinematic))->Owner();
+  Ref<Object> piece = (*FindBy(bodies, &Body::IsKinematic, false))->Owner();
   EXPECT_FLOAT_EQ(piece->LocalScale().x, 0.25f);
   EXPECT_FLOAT_EQ(piece->Position().x, 0.625f);
   driver->Wait(0.5f);

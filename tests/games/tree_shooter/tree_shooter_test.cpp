@@ -134,7 +134,7 @@ TEST_F(TreeShooter, EachHitTurnsTheRingOneSegmentAndColoursIt) {
       EXPECT_EQ(colours.size(), 1u) << "a ring shows the colour that was current while it was in play";
       // Each tree's shooter starts its palette one on, so its first ring is fired in slot 1.
       const Klv_TreeScript& tree = *ring->treeScript;
-      auto slot = std::ranges::find(tree.TreeLevel, &ring->Owner(), [](const Ref<Object>& each) { return &*each; });
+      auto slot = std::find(tree.TreeLevel.begin(), tree.TreeLevel.end(), Ref<Object>(ring->Owner()));
       const auto& palette = tree.Owner().Child("Shooter").Get<Klv_Shooter>().currentColor;
       size_t index = size_t(slot - tree.TreeLevel.begin());
       EXPECT_EQ(ring->Owner().Child(0).Get<MeshRenderer>().material->color, palette[(index + 1) % palette.size()])
@@ -185,7 +185,8 @@ TEST_F(TreeShooter, AHeldFingerFiresTenCubesASecondAndNotThroughAControl) {
   Heard();
   driver->Press(kHoldSpot);
   driver->Wait(0.5f);
-  int shots = int(std::ranges::count(Heard(), "tree_shooter/shot"));
+  std::vector<std::string> heard = Heard();
+  int shots = int(std::count(heard.begin(), heard.end(), "tree_shooter/shot"));
   EXPECT_THAT(shots, testing::AllOf(testing::Ge(4), testing::Le(6)));
   EXPECT_GT(aim.LocalScale().z, 8);
   driver->Release();
@@ -196,7 +197,7 @@ TEST_F(TreeShooter, AHeldFingerFiresTenCubesASecondAndNotThroughAControl) {
   EXPECT_LT(aim.LocalScale().z, 0.2f);
 
   std::vector<tools::ControlPlace> controls = driver->Controls();
-  const tools::ControlPlace home = *std::ranges::find(controls, "Home", &tools::ControlPlace::name);
+  const tools::ControlPlace home = *FindBy(controls, &tools::ControlPlace::name, "Home");
   driver->Press(home.area.Centre());
   driver->Wait(0.5f);
   EXPECT_THAT(Heard(), testing::Not(testing::Contains("tree_shooter/shot")));
@@ -208,7 +209,8 @@ TEST_F(TreeShooter, ALevelHasThreeOrFourTreesAndAMarkerForEach) {
   std::set<int> sizes;
   StartPlaying();
   for (int round = 0; round < 8; ++round) {
-    int markers = int(std::ranges::count_if(Hud().Steps, [](const Ref<Object>& step) { return step->IsActive(); }));
+    int markers = int(std::count_if(Hud().Steps.begin(), Hud().Steps.end(),
+                                    [](const Ref<Object>& step) { return step->IsActive(); }));
     EXPECT_EQ(markers, Hud().n);
     EXPECT_EQ(int(Hud().Level()->TreeForLevel.size()), Hud().n);
     sizes.insert(Hud().n);
@@ -284,7 +286,8 @@ TEST_F(TreeShooter, EveryObstacleLeavesAFairOpeningAndNoCubeSlipsThrough) {
     driver->Frame();
     for (Object* variant : group.Children()) {
       rules.insert(variant->Get<Klv_RotateScript>().rotType);
-      bool free = std::ranges::none_of(variant->Children(), [&](Object* post) {
+      std::vector<Object*> posts = variant->Children();
+      bool free = std::none_of(posts.begin(), posts.end(), [&](Object* post) {
         Vec3 way = post->Position() - tree.Position();
         float berth =
             glm::degrees((post->Get<BoxCollider>().size.x + kCubeSize) / 2 / glm::length(Vec2(way.x, way.z)));

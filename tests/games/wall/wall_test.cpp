@@ -152,7 +152,8 @@ TEST_F(Wall, AHitSlowsTheGameFlashesThePieceAndBurstsTheCube) {
   for (float speed : {15.f, 21.f}) {
     StartWithLayout({"000000", 0}, 4, speed);
     Crash();
-    EXPECT_TRUE(std::ranges::any_of(ComingWall().AllBelow<MeshRenderer>(), [](MeshRenderer* piece) {
+    std::vector<MeshRenderer*> pieces = ComingWall().AllBelow<MeshRenderer>();
+    EXPECT_TRUE(std::any_of(pieces.begin(), pieces.end(), [](MeshRenderer* piece) {
       return piece->material->texture == Manager().collisionTexture;
     }));
     driver->Wait(0.9f);
