@@ -20,12 +20,12 @@ const page = (() => {
     bar.style.transform = `scaleX(${Math.min(1, Math.max(0.03, fraction))})`;
   }
 
+  // The games did not start: the program says why, or it never arrived.
   function failed(reason) {
-    loading.querySelector("#track").hidden = true;
-    say(navigator.onLine
-          ? `Tapyard could not be loaded${reason ? ` (${reason})` : ""}. Reload the page to try again.`
-          : "You are offline, and Tapyard has not been kept on this device yet. Open it once with a network.",
-        true);
+    document.getElementById("track").hidden = true;
+    if (reason) say(reason.endsWith(".") ? reason : reason + ".", true);
+    else if (!navigator.onLine) say("You are offline, and Tapyard has not been kept on this device yet. Open it once with a network.", true);
+    else say("Tapyard could not be loaded. Reload the page to try again.", true);
   }
 
   // Registered once the program is running, so that filling the cache never competes with the first load.
@@ -35,6 +35,7 @@ const page = (() => {
   }
 
   function started() {
+    running = true;
     performance.mark("first picture");
     progress(1);
     bar.classList.add("done");
@@ -42,8 +43,19 @@ const page = (() => {
     keepForOffline();
   }
 
+  // The program's code or its packed assets did not arrive: the glue aborts, or its loader throws.
+  let running = false;
+  window.Module = {onAbort: () => running || failed()};
+  addEventListener("error", (event) => /NetworkError for/.test(event.message) && failed());
+
+  // What the program tells the page (the top of its glue, tapyard.js, says what it offers).
+  window.tapyard = {
+    onProgress: (done, total) => total > 0 && progress(done / total),
+    onNotice: (line) => say(line.charAt(0).toUpperCase() + line.slice(1) + "."),
+  };
   const program = document.createElement("script");
   program.src = "tapyard.js";
+  program.onload = () => tapyard.ready.then(started, (error) => failed(error.message));
   program.onerror = () => failed();
   document.body.append(program);
 
