@@ -45,6 +45,17 @@ describe("on a phone", () => {
     assert.deepEqual(await Scoreboard(phone), phone.progress.played);
   });
 
+  test("a second tab says that the games are open elsewhere", async () => {
+    const second = await browser.newPage();
+    await second.goto(site.url);
+    const line = await second.waitForFunction(() => {
+      const notice = document.getElementById("notice");
+      return !notice.hidden && notice.textContent;
+    });
+    assert.match(await line.jsonValue(), /another tab/);
+    await second.close();
+  });
+
   test("the page is installable", async () => {
     const {installabilityErrors} = await phone.cdp.send("Page.getInstallabilityErrors");
     assert.deepEqual(installabilityErrors, []);
@@ -89,3 +100,20 @@ test("a page loaded offline and never kept says so", async () => {
   await page.close();
   own.server.close();
 });
+
+test("storage that the browser denies gives one clear line, and play goes on", async () => {
+  const own = await Serve(kSite);
+  const phone = await Phone.Open(browser, own.url, {beforeLoad: (page) => page.evaluateOnNewDocument(() => {
+    IDBFactory.prototype.open = () => {
+      throw new DOMException("The user denied permission to access the database.", "SecurityError");
+    };
+  })});
+  const line = await phone.page.$eval("#notice", (notice) => !notice.hidden && notice.textContent);
+  assert.match(line, /storage/);
+  await AtHub(phone);
+  await EnterGame(phone, kGames[0], kGames);
+  assert.ok((await phone.Drive("play 2")).ok);
+  await phone.page.close();
+  own.server.close();
+});
+
