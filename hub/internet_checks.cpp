@@ -1,7 +1,5 @@
 #include "hub/internet_checks.h"
 
-#include "platform/services/network.h"
-
 namespace tapyard::hub {
 
 void InternetKontrol::Check() {
@@ -22,9 +20,9 @@ Routine InternetKontrol::PlayAnimationQuit() {
   MessageBox->SetEnabled(false);
 }
 
-std::string NetworkCheck::GetHtmlFromUri(const std::string& address) {
-  constexpr size_t kLength = 80;
-  std::optional<Page> page = RequestPage(address, kLength);
+constexpr size_t kLength = 80;
+
+std::string NetworkCheck::GetHtml(std::optional<Page> page) {
   if (!page || page->status < 200 || page->status > 298) return "";
   page->start.resize(kLength);
   return page->start;
@@ -33,7 +31,12 @@ std::string NetworkCheck::GetHtmlFromUri(const std::string& address) {
 void NetworkCheck::OnStart() {
   const std::string& address = config::Text("hub.testPage");
   if (address.empty()) return;
-  std::string html = GetHtmlFromUri(address);
+  RequestPage(address, kLength, [check = Ref<NetworkCheck>(*this)](std::optional<Page> page) {
+    if (check) check->Judge(GetHtml(std::move(page)));
+  });
+}
+
+void NetworkCheck::Judge(const std::string& html) {
   if (!html.empty() && html.find(config::Text("hub.testPageMarker")) == html.npos) return;
   Log(html.empty() ? "Connection Not Found" : "Connection Found");
   ShowGames(!html.empty());

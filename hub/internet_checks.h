@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/platform.h"
+#include "platform/services/network.h"
 
 // Two independent checks that hide what needs the internet while there is none.
 namespace tapyard::hub {
@@ -25,11 +26,12 @@ class NetworkCheck : public Component {
  public:
   Ref<Object> Game1, Game2, Game3, Game4;
 
-  // The first 80 characters of the page, filled up with zeros, or nothing if anything fails.
-  static std::string GetHtmlFromUri(const std::string& address);
+  // The first 80 characters of the page, filled up with zeros, or nothing if anything failed.
+  static std::string GetHtml(std::optional<Page> page);
 
  private:
   void OnStart() override;
+  void Judge(const std::string& html);
   void ShowGames(bool shown);
 };
 

@@ -60,7 +60,8 @@ class PageCanvas : public Display {
 
   // The canvas holds as many pixels as the device shows under it.
   static glm::ivec2 FitDrawing() {
-    glm::ivec2 wanted = glm::max(glm::ivec2(glm::round(PageSize() * float(emscripten_get_device_pixel_ratio()))), 1);
+    glm::ivec2 wanted =
+        glm::max(glm::ivec2(glm::round(PageSize() * float(emscripten_get_device_pixel_ratio()))), 1);
     glm::ivec2 size;
     emscripten_get_canvas_element_size(kCanvas, &size.x, &size.y);
     if (size != wanted) emscripten_set_canvas_element_size(kCanvas, wanted.x, wanted.y);
@@ -135,7 +136,7 @@ void RunFrame() {
 }
 
 void OpenInNewTab(const std::string& address) {
-  EM_ASM({ window.open(UTF8ToString($0), '_blank', 'noopener'); }, address.c_str());
+  EM_ASM({ Module.tapyardHost.open(UTF8ToString($0)); }, address.c_str());
 }
 
 }  // namespace
@@ -148,10 +149,11 @@ void RunInBrowser(Application& application) {
     return true;
   };
   Desktop::Get().copy = [](const std::string& text) {
-    EM_ASM({ navigator.clipboard && navigator.clipboard.writeText(UTF8ToString($0)).catch(() => {}); }, text.c_str());
+    EM_ASM({ Module.tapyardHost.copy(UTF8ToString($0)); }, text.c_str());
   };
   application.Begin();
   emscripten_set_main_loop(RunFrame, 0, false);
+  EM_ASM(Module.tapyardHost.started());
 }
 
 Graphics& PageGraphics() { return page->canvas.GetGraphics(); }
@@ -172,7 +174,9 @@ EMSCRIPTEN_KEEPALIVE void tapyard_move(float x, float y) {
   tapyard::Input::Get().Move(tapyard::page->canvas.OnScreen({x, y}));
 }
 EMSCRIPTEN_KEEPALIVE void tapyard_release() { tapyard::Input::Get().Release(); }
-EMSCRIPTEN_KEEPALIVE void tapyard_touches(int count) { tapyard::Input::Get().furtherTouches = std::max(0, count - 1); }
+EMSCRIPTEN_KEEPALIVE void tapyard_touches(int count) {
+  tapyard::Input::Get().furtherTouches = std::max(0, count - 1);
+}
 
 EMSCRIPTEN_KEEPALIVE void tapyard_key(const char* name, int down) {
   down ? tapyard::Input::Get().KeyDown(name) : tapyard::Input::Get().KeyUp(name);
@@ -193,8 +197,8 @@ EMSCRIPTEN_KEEPALIVE void tapyard_drive(const char* line) {
   using namespace tapyard;
   if (!page->commands) return Answer(R"({"ok":false,"error":"the page answers no commands"})");
   if (std::optional<float> seconds = page->commands->RealTimeWait(line)) {
-    page->waiting = {Steady::now() + std::chrono::duration_cast<Steady::duration>(
-                                         std::chrono::duration<double>(*seconds))};
+    page->waiting = {Steady::now() +
+                     std::chrono::duration_cast<Steady::duration>(std::chrono::duration<double>(*seconds))};
     return;
   }
   Answer(page->commands->Answer(line));

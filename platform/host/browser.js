@@ -25,7 +25,8 @@ var tapyard = (globalThis.tapyard = globalThis.tapyard || {});
   const canvas = document.getElementById('canvas');
   const dataFolder = '/data';
   const isTouchScreen = matchMedia('(pointer: coarse)').matches || navigator.maxTouchPoints > 0;
-  let started, lastLine = '';
+  // Whether the program has started, and takes calls.
+  let started, lastLine = '', live = false;
 
   tapyard.ready = new Promise((resolve, reject) => (started = {resolve, reject}));
   // Keeps an early rejection from being reported as unhandled; the page still sees it.
@@ -105,22 +106,39 @@ var tapyard = (globalThis.tapyard = globalThis.tapyard || {});
     });
   }
 
-  Module.preRun = [claimData];
+  Module.preRun = (Module.preRun || []).concat(claimData);
 
-  document.addEventListener('visibilitychange', () => Module._tapyard_hidden && Module._tapyard_hidden(document.hidden));
-  addEventListener('pagehide', () => Module._tapyard_hidden && Module._tapyard_hidden(1));
-  addEventListener('pageshow', () => Module._tapyard_hidden && Module._tapyard_hidden(document.hidden));
+  document.addEventListener('visibilitychange', () => call('hidden', document.hidden));
+  addEventListener('pagehide', () => call('hidden', 1));
+  addEventListener('pageshow', () => call('hidden', document.hidden));
 
   // --- The host's calls into the page.
 
   let answered = null;
   Module.tapyardHost = {
+    started: () => (live = true),
     shown: () => started.resolve(),
     failed: () => fail(lastLine.replace(/^tapyard: /, '') || 'The games cannot start'),
     save,
     answer: (text) => answered && answered(text),
     quit: () => whenSaved(() => (tapyard.onQuit ? tapyard.onQuit() : location.reload())),
+    request: fetchPage,
+    // Links open in a tab of their own, which cannot reach back to this one.
+    open: (address) => window.open(address, '_blank', 'noopener'),
+    copy: (text) => navigator.clipboard && navigator.clipboard.writeText(text).catch(() => {}),
   };
+
+  // The page request of the network check, which only a configured address makes: http and https only, for at
+  // most a second. Its answer comes back through the program's list of results.
+  function fetchPage(id, address, longest) {
+    const answer = (status, text) => Module.ccall('tapyard_page', null, ['number', 'number', 'string'], [id, status, text]);
+    if (!/^https?:\/\//i.test(address)) return answer(0, '');
+    const stop = new AbortController();
+    setTimeout(() => stop.abort(), 950);
+    fetch(address, {signal: stop.signal, cache: 'no-store'})
+      .then((response) => response.text().then((text) => answer(response.status, text.slice(0, longest))))
+      .catch(() => answer(0, ''));
+  }
 
   // --- The driver's commands, one at a time.
 
@@ -146,8 +164,7 @@ var tapyard = (globalThis.tapyard = globalThis.tapyard || {});
   }
 
   function call(name, ...values) {
-    const host = Module['_tapyard_' + name];
-    if (host) host(...values);
+    if (live) Module['_tapyard_' + name](...values);
   }
 
   // The browser lets sound start and asks for the tilt only in answer to the player.
@@ -208,7 +225,7 @@ var tapyard = (globalThis.tapyard = globalThis.tapyard || {});
 
   function onKey(event, down) {
     const name = keyName(event);
-    if (!name || !Module._tapyard_key || (event.repeat && name != 'Backspace')) return;
+    if (!name || !live || (event.repeat && name != 'Backspace')) return;
     if (down) onGesture();
     event.preventDefault();
     Module.ccall('tapyard_key', null, ['string', 'number'], [name, down ? 1 : 0]);
@@ -228,7 +245,7 @@ var tapyard = (globalThis.tapyard = globalThis.tapyard || {});
 
   keepBackEntry();
   addEventListener('popstate', () => {
-    if (Module._tapyard_key) {
+    if (live) {
       Module.ccall('tapyard_key', null, ['string', 'number'], ['Escape', 1]);
       Module.ccall('tapyard_key', null, ['string', 'number'], ['Escape', 0]);
     }

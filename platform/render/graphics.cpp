@@ -311,7 +311,12 @@ Graphics::Graphics() : backend_(std::make_unique<Backend>()) {}
 Graphics::~Graphics() = default;
 
 void Graphics::Draw(glm::ivec2 size) { backend_->Draw(size); }
-void Graphics::Finish() { glFinish(); }
+// A browser's finish returns at once; reading a pixel back waits for the picture there too.
+void Graphics::Finish() {
+  glFinish();
+  uint8_t pixel[4];
+  glReadPixels(0, 0, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, pixel);
+}
 void Graphics::WarmUp() { backend_->WarmUp(); }
 
 void Graphics::Present(glm::ivec2 windowSize) {

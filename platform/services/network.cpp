@@ -23,22 +23,7 @@ size_t Take(char* bytes, size_t, size_t count, Download* download) {
   return download->bytes.size() < download->longest ? count : 0;
 }
 
-}  // namespace
-
-bool IsNetworkReachable() {
-  if (pretended->has_value()) return **pretended;
-  ifaddrs* interfaces = nullptr;
-  if (getifaddrs(&interfaces) != 0) return false;
-  bool reachable = false;
-  for (ifaddrs* one = interfaces; one; one = one->ifa_next)
-    reachable |= (one->ifa_flags & (IFF_UP | IFF_RUNNING | IFF_LOOPBACK)) == (IFF_UP | IFF_RUNNING);
-  freeifaddrs(interfaces);
-  return reachable;
-}
-
-void PretendReachable(bool reachable) { *pretended = reachable; }
-
-std::optional<Page> RequestPage(const std::string& address, size_t longest) {
+std::optional<Page> Request(const std::string& address, size_t longest) {
   std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> curl(curl_easy_init(), curl_easy_cleanup);
   if (!curl) return {};
   Download download{"", longest};
@@ -54,6 +39,25 @@ std::optional<Page> RequestPage(const std::string& address, size_t longest) {
   long status = 0;
   curl_easy_getinfo(curl.get(), CURLINFO_RESPONSE_CODE, &status);
   return Page{int(status), download.bytes};
+}
+
+}  // namespace
+
+bool IsNetworkReachable() {
+  if (pretended->has_value()) return **pretended;
+  ifaddrs* interfaces = nullptr;
+  if (getifaddrs(&interfaces) != 0) return false;
+  bool reachable = false;
+  for (ifaddrs* one = interfaces; one; one = one->ifa_next)
+    reachable |= (one->ifa_flags & (IFF_UP | IFF_RUNNING | IFF_LOOPBACK)) == (IFF_UP | IFF_RUNNING);
+  freeifaddrs(interfaces);
+  return reachable;
+}
+
+void PretendReachable(bool reachable) { *pretended = reachable; }
+
+void RequestPage(const std::string& address, size_t longest, std::function<void(std::optional<Page>)> then) {
+  then(Request(address, longest));
 }
 
 }  // namespace tapyard

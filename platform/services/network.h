@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -14,7 +15,8 @@ struct Page {
   int status;
   std::string start;
 };
-// Blocks for at most a second and reads at most `longest` bytes. Any failure gives nothing.
-std::optional<Page> RequestPage(const std::string& address, size_t longest);
+// Reads at most `longest` bytes, for at most a second; any failure gives nothing. On the desktop the request holds
+// the frame and `then` has the page at once; in the browser it never holds one, and `then` has it in a later frame.
+void RequestPage(const std::string& address, size_t longest, std::function<void(std::optional<Page>)> then);
 
 }  // namespace tapyard

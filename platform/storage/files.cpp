@@ -40,12 +40,14 @@ bool WriteAll(int file, std::string_view bytes) {
   return fsync(file) == 0;
 }
 
-// Beside the program in a build folder, or under share/ when installed.
+// Beside the program in a build folder, under share/ when installed, or where the page packs them.
 Path FindAssets() {
   std::error_code error;
   Path programs = std::filesystem::read_symlink("/proc/self/exe", error).parent_path();
-  return exists(programs / "assets/config.json", error) ? programs / "assets"
-                                                        : programs / "../share/tapyard/assets";
+  Path installed = programs / "../share/tapyard/assets";
+  for (const Path& folder : {programs / "assets", installed, Path("/assets")})
+    if (exists(folder / "config.json", error)) return folder;
+  return installed;
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 set(site ${PROJECT_BINARY_DIR}/site)
 add_executable(web ${CMAKE_CURRENT_SOURCE_DIR}/page/main.cpp)
 target_link_libraries(web PRIVATE players)
+file(WRITE ${PROJECT_BINARY_DIR}/script_functions.json [=[["$autoResumeAudioContext", "$dynCall"]]=])
 set(glue ${PROJECT_SOURCE_DIR}/platform/host/browser.js)
 set_target_properties(web PROPERTIES OUTPUT_NAME tapyard SUFFIX .js RUNTIME_OUTPUT_DIRECTORY ${site}
                                      LINK_DEPENDS "${glue};${TEXT_FONT};${ICON_FONT}")
@@ -17,6 +18,8 @@ target_link_options(
   -sFORCE_FILESYSTEM=1
   -lidbfs.js
   -sEXPORTED_RUNTIME_METHODS=ccall
+  # SDL's sound calls these from its own script; in a file, since the shell would take their dollars.
+  -sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${PROJECT_BINARY_DIR}/script_functions.json
   "SHELL:--pre-js ${glue}"
   "SHELL:--preload-file ${PROJECT_SOURCE_DIR}/assets@/assets"
   "SHELL:--preload-file ${TEXT_FONT}@/fonts/text.ttf"
