@@ -26,13 +26,16 @@ describe("on a phone", () => {
 
   test("every game is entered by touch, played, and left by Home", async (t) => {
     const fresh = await Scoreboard(phone);
+    let left = 0;  // a game that is not left leaves the phone where the next cannot be entered
     for (const game of kGames) {
       await t.test(game, async () => {
         await EnterGame(phone, game, kGames);
         const played = await phone.Drive("play 3");
         assert.ok(played.ok, played.error);
         await LeaveGame(phone);
+        ++left;
       });
+      if (left < kGames.indexOf(game) + 1) break;
     }
     phone.progress = {fresh, played: await Scoreboard(phone)};
     assert.notDeepEqual(phone.progress.played, phone.progress.fresh, "no best was stored");

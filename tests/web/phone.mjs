@@ -90,7 +90,7 @@ export class Phone {
       const answer = await this.State();
       if (test(answer)) return answer;
       if (Date.now() > end) throw new Error(`gave up waiting for ${what}; last in ${answer.scene}: ` +
-                                            `${answer.controls.map((one) => one.name).join(", ")}`);
+                                            `${answer.controls.map((one) => one.name).join(", ")}; texts: ${answer.texts.join(" | ")}`);
       await Sleep(50);
     }
   }
