@@ -44,11 +44,17 @@ async function TileInView(phone, game, games) {
   throw new Error(`the tile "${game}" never came into view`);
 }
 
-// From the hub into a game, by a tap on its tile; resolves to the game's first scene.
+// From the hub into a game, by a tap on its tile; resolves to the game's first scene. The rating panel may come up
+// over the tile just as it is tapped: it is closed and the tile tapped again.
 export async function EnterGame(phone, game, games) {
-  const tile = await TileInView(phone, game, games);
-  await phone.Tap([tile.x, tile.y]);
-  return (await phone.Until((one) => one.scene !== "TopMenu", `"${game}" to open`, 30000)).scene;
+  for (let attempt = 0; attempt < 3; ++attempt) {
+    const tile = await TileInView(phone, game, games);
+    await phone.Tap([tile.x, tile.y]);
+    const opened = (one) => one.scene !== "TopMenu" || Control(one, "RateClose");
+    const answer = await phone.Until(opened, `"${game}" to open`, 30000);
+    if (answer.scene !== "TopMenu") return answer.scene;
+  }
+  throw new Error(`"${game}" did not open`);
 }
 
 // Home and the exit panel's Leave, by touch, back to the hub.
