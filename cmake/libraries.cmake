@@ -1,17 +1,18 @@
 if(EMSCRIPTEN)
   # The web build links what tools/web/build_libraries.sh has built, through the same targets as the desktop, and
   # sees no header of the machine's.
-  if(DEFINED ENV{XDG_CACHE_HOME})
-    set(cache $ENV{XDG_CACHE_HOME})
-  else()
-    set(cache $ENV{HOME}/.cache)
-  endif()
-  set(TAPYARD_WEB_LIBRARIES ${cache}/tapyard/web CACHE PATH "The libraries built for the web by tools/web/build_libraries.sh")
+  set(TAPYARD_WEB_LIBRARIES "" CACHE PATH "The libraries built for the web; if empty, tools/web/build_libraries.sh's")
   set(prefix ${TAPYARD_WEB_LIBRARIES})
-  if(NOT EXISTS ${prefix}/stamp)
-    message(FATAL_ERROR "There are no libraries for the web in ${prefix}: run tools/web/build_libraries.sh")
+  if(NOT prefix)
+    # The script builds them only when they are missing or were built by another script or compiler.
+    set(build_libraries ${PROJECT_SOURCE_DIR}/tools/web/build_libraries.sh)
+    set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${build_libraries})
+    execute_process(COMMAND ${build_libraries} OUTPUT_VARIABLE prefix OUTPUT_STRIP_TRAILING_WHITESPACE
+                    COMMAND_ERROR_IS_FATAL ANY)
   endif()
-  set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${prefix}/stamp)
+  if(NOT EXISTS ${prefix}/stamp)
+    message(FATAL_ERROR "${prefix} holds no libraries built for the web")
+  endif()
 
   # emscripten keeps its system libraries in that folder too, where it may add those that a link needs.
   set(web_environment EM_CACHE=${prefix}/emscripten EM_FROZEN_CACHE=)

@@ -1,6 +1,6 @@
 #include "hub/scoreboard.h"
 
-#include <sstream>
+#include "kit/score_text.h"
 
 namespace tapyard::hub {
 namespace {
@@ -26,16 +26,8 @@ struct Best {
   std::string text;
 };
 
-// Blanks around it and a sign are allowed; anything else reads as 0.
-int WholeNumber(const std::string& text) {
-  std::istringstream stream(text);
-  int number = 0;
-  std::string rest;
-  return stream >> number && !(stream >> rest) ? number : 0;
-}
-
 Best ReadBest(const ScoreRule& rule) {
-  if (rule.stored == Text) return {double(WholeNumber(prefs::GetText(rule.key))), prefs::GetText(rule.key)};
+  if (rule.stored == Text) return {double(kit::WholeNumber(prefs::GetText(rule.key))), prefs::GetText(rule.key)};
   if (rule.stored == Real) return {prefs::GetReal(rule.key), fmt::format("{:.7g}", prefs::GetReal(rule.key))};
   int best = prefs::GetInt(rule.key, rule.fallback);
   return {double(best), std::to_string(best)};

@@ -25,7 +25,7 @@ void Sharer::TwitterShare() {
 
 void Sharer::FacebookShare() {
   std::string picture = pictureUrl.empty() ? "" : "&picture=" + pictureUrl;
-  OpenLink(feedAddress + fbAppID + "&link=" + appUrl + picture + "&caption=" + caption +
+  OpenLink(feedAddress + beforeAppId + fbAppID + "&link=" + appUrl + picture + "&caption=" + caption +
            "&description=" + description);
 }
 

@@ -14,7 +14,10 @@ class Sharer : public Component {
   std::string appUrl = config::Text("share.appUrl");
   std::string titterAddress = config::Text("share.tweetAddress");
   std::string textToDisplay = "Hey Guys! Check out my score: ", tweetLanguage = "en";
-  std::string feedAddress = config::Text("share.feedAddress"), fbAppID = config::Text("share.feedAppId");
+  // The feed dialog's address, and what stands between it and the identifier: the shared address ends in its
+  // query's first key.
+  std::string feedAddress = config::Text("share.feedAddress"), beforeAppId = "";
+  std::string fbAppID = config::Text("share.feedAppId");
   std::string caption = "Check out My New Score: ", pictureUrl = config::Text("share.pictureUrl");
   std::string description =
       "Enjoy Fun, free games! Challenge yourself or share with friends. Fun and easy to use games.";

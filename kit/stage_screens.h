@@ -42,14 +42,10 @@ Button& Clicking(Button& button);
 Object& AddSwitchIcon(Object& parent, std::string name, const char* icon, Vec2 at);
 void WireSwitch(SoundSwitch& toggle);
 
-// "SoundSwitch" and "MusicSwitch", at the top right.
+// "SoundSwitch", at the top right.
 template <class Switch>
-void AddSoundSwitches(Object& parent) {
+void AddSoundSwitch(Object& parent) {
   WireSwitch(AddSwitchIcon(parent, "SoundSwitch", icon::kSound, kTopRight).Add<Switch>());
-  Switch& music = AddSwitchIcon(parent, "MusicSwitch", icon::kMusic, kTopRight - Vec2(104, 0)).Add<Switch>();
-  music.soundObjectTag = "Music";
-  music.playerPref = "MusicVolume";
-  WireSwitch(music);
 }
 
 }  // namespace tapyard::kit

@@ -22,7 +22,7 @@ void RvkAudioControl::OnCreate() {
   if (music) music->volume = *currentMusicVolume;
   *currentSoundVolume = StoredVolume(kSoundKey, *currentSoundVolume);
   Mixer::Get().SetListenerVolume(*currentSoundVolume);
-  Object* caption = Owner().FindChild("Face/Text");
+  Object* caption = Owner().FindChild("Text");
   std::string words = caption ? caption->Get<Text>().text : "";
   if (words.find("MUSIC") != std::string::npos) Show("MUSIC", *currentMusicVolume);
   else if (words.find("SOUND") != std::string::npos) Show("SOUND", *currentSoundVolume);
@@ -30,9 +30,9 @@ void RvkAudioControl::OnCreate() {
 
 // Off pales the button.
 void RvkAudioControl::Show(const char* what, float volume) {
-  if (Object* caption = Owner().FindChild("Face/Text"))
+  if (Object* caption = Owner().FindChild("Text"))
     caption->Get<Text>().text = fmt::format("{}:{}", what, volume > 0 ? "ON" : "OFF");
-  if (auto* face = Owner().FirstBelow<Image>()) face->color.a = volume > 0 ? 1 : 0.5f;
+  if (auto* face = Owner().TryGet<Image>()) face->color.a = volume > 0 ? 1 : 0.5f;
 }
 
 void RvkAudioControl::ToggleMusic() {

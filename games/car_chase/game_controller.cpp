@@ -17,14 +17,34 @@ RvkGameController::RvkGameController() : StageController("RvkTopMenuScore", "Sou
   mainMenuLevelName = "RvkGame";
 }
 
+namespace {
+
+// Every method of the controller that a message may name: each takes nothing or one number, which comes as a real.
+using Receiver = void (*)(RvkGameController&, float);
+constexpr std::pair<std::string_view, Receiver> kReceivers[] = {
+    {"StartGame", [](RvkGameController& game, float) { game.StartGame(); }},
+    {"ChangeScore", [](RvkGameController& game, float value) { game.ChangeScore(int(std::lround(value))); }},
+    {"ScorePerSecond", [](RvkGameController& game, float) { game.ScorePerSecond(); }},
+    {"SetScoreMultiplier",
+     [](RvkGameController& game, float value) { game.SetScoreMultiplier(int(std::lround(value))); }},
+    {"ChangeHealth", [](RvkGameController& game, float value) { game.ChangeHealth(value); }},
+    {"Pause", [](RvkGameController& game, float value) { game.Pause(value != 0); }},
+    {"Unpause", [](RvkGameController& game, float) { game.Unpause(); }},
+    {"Restart", [](RvkGameController& game, float) { game.Restart(); }},
+    {"MainMenu", [](RvkGameController& game, float) { game.MainMenu(); }},
+    {"GameOver",
+     [](RvkGameController& game, float value) {
+       if (!game.isGameOver) game.Start(game.GameOver(value));
+     }},
+};
+
+}  // namespace
+
 bool RvkGameController::OnMessage(const Message& message) {
-  float value = NumberOf(message);
-  if (message.name == "ChangeScore") ChangeScore(int(std::lround(value)));
-  else if (message.name == "SetScoreMultiplier") SetScoreMultiplier(int(std::lround(value)));
-  else if (message.name == "ChangeHealth") ChangeHealth(value);
-  else if (message.name == "ScorePerSecond") ScorePerSecond();
-  else if (message.name == "GameOver" && !isGameOver) Start(GameOver(value));
-  else return message.name == "GameOver";
+  auto receiver = std::find_if(std::begin(kReceivers), std::end(kReceivers),
+                               [&](const auto& entry) { return entry.first == message.name; });
+  if (receiver == std::end(kReceivers)) return false;
+  receiver->second(*this, NumberOf(message));
   return true;
 }
 

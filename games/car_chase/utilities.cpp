@@ -9,7 +9,8 @@ void RvkLoadLevel::OnStart() {
 }
 
 void RvkLoadLevel::Request(Execute execute) {
-  Start(Delay(execute));
+  SetTimeScale(1);
+  Schedule(loadDelay, Bind(*this, execute));
   kit::PlayOn(soundSource, soundLoad);
   if (!transitionEffect || execute == &RvkLoadLevel::ExecuteLoadURL) return;
   if (execute == &RvkLoadLevel::ExecuteLoadLevel && loadDelay > 1)

@@ -6,7 +6,8 @@
 // The game's own forms of the kit's scene and sound utilities.
 namespace tapyard::car_chase::inline Pursuvan {
 
-// Shows its transition a second before a load, or at once before a restart; a link opens without one.
+// Shows its transition a second before a load, or at once before a restart; a link opens without one. The load is
+// a scheduled call, so it comes also while the loader's object is off.
 class RvkLoadLevel : public kit::LevelLoader {
  public:
   RvkLoadLevel() { soundSourceTag = "Sound"; }
@@ -33,9 +34,16 @@ class RvkPlaySound : public Component {
   void OnStart() override;
 };
 
+// The removal is a scheduled call, so it comes also while its object is off; the exit clip plays only if it is on.
 class RvkRemoveAfterTime : public kit::TimedRemoval {
  public:
   explicit RvkRemoveAfterTime(float seconds = 1) : TimedRemoval(seconds) {}
+
+ private:
+  void OnStart() override {
+    Destroy(Owner(), removeAfterTime);
+    TimedRemoval::OnStart();
+  }
 };
 
 class RvkSelectButton : public kit::DefaultSelection {};

@@ -25,7 +25,7 @@ void SpndGameManager::PrepareGame() {
   float halfKnife = dynamicKnifePrefab->Get<RectCollider>().size.y / 2;
   knifePosition = Vec2(Camera::Main()->ViewToWorld({0.5f, 0, 0})) + Vec2(0, halfKnife);
   BuildStage();
-  disableTouch = true;
+  LockTouch();
   Start(EnableTouch(1));
 }
 
@@ -36,18 +36,24 @@ void SpndGameManager::PlayingGame() {
 
 void SpndGameManager::MoveKnifeToKnifePosition() {
   knifeIsOut_ = false;
-  disableTouch = true;
+  LockTouch();
   currentDynamicKnifeControl = listDynamicKnifeControl.at(size_t(knifeCount - 1));
   currentDynamicKnifeControl->Owner().SetActive(true);
   currentDynamicKnifeControl->MoveToPosition(knifePosition, knifeDelayTime);
   Start(EnableTouch(knifeDelayTime + 0.01f));
 }
 
-// An unlock that a throw has overtaken is void, so a knife in flight is never thrown again.
+// Only the unlock of the latest lock counts: one that a throw or a newer glide has overtaken is void, so a knife
+// in flight is never thrown again and a gliding one not before it is in place.
 Routine SpndGameManager::EnableTouch(float delay) {
-  int throwsBefore = throws_;
+  int locksBefore = touchLocks_;
   co_yield Seconds(delay);
-  if (throws_ == throwsBefore) disableTouch = false;
+  if (touchLocks_ == locksBefore) disableTouch = false;
+}
+
+void SpndGameManager::LockTouch() {
+  disableTouch = true;
+  ++touchLocks_;
 }
 
 void SpndGameManager::OnFrame() {
@@ -56,8 +62,8 @@ void SpndGameManager::OnFrame() {
 
 void SpndGameManager::Throw() {
   SoundManager::Play(&SoundManager::throwKnife);
-  disableTouch = knifeIsOut_ = true;
-  ++throws_;
+  LockTouch();
+  knifeIsOut_ = true;
   --knifeCount;
   currentDynamicKnifeControl->MoveUp(knifeUpSpeed);
   ShowKnifeCount();

@@ -64,6 +64,7 @@ class SpndGameManager : public kit::PerScene<SpndGameManager> {
   void Throw();
   void ShowKnifeCount() const;
   Routine EnableTouch(float delay);
+  void LockTouch();
   Routine LoadingScene(std::string sceneName, float delay);
   Routine PayRewardCoins(int coinNumber, float delay);
   void PlayPooled(std::vector<Ref<Object>>& pool, const Template& prefab, Vec2 point);
@@ -92,7 +93,7 @@ class SpndGameManager : public kit::PerScene<SpndGameManager> {
   bool disableTouch = false;
   // A knife was thrown and has not stuck.
   bool knifeIsOut_ = false;
-  int throws_ = 0, unpaidCoins_ = 0;
+  int touchLocks_ = 0, unpaidCoins_ = 0;
 };
 
 // Something that hears of the game's state while it is enabled.

@@ -96,7 +96,6 @@ Routine SpndUIManager::ShowGameOverUI(float delay) {
 void SpndUIManager::ShowEndPanel(bool isGameOver) {
   gameplayUI->SetActive(false);
   gameOverUI->SetActive(true);
-  coinUI->SetActive(true);
   for (Object* title : {&gameNameTxt->Owner(), playBtn.Get()}) title->SetActive(!isGameOver);
   for (Object* end :
        {gameOverCard.Get(), &highestStateTxt->Owner(), restartBtn.Get(), &dailyRewardBtn->Owner(), shareBtn.Get()})

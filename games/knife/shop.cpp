@@ -22,7 +22,6 @@ bool CharacterInfo::Unlock() { return isFree || CoinManager::Instance()->Unlock(
 void CharacterInfo::Highlight() { Owner().Get<Image>().color = charHandler->selectedKnifeColor; }
 
 void CharacterInfo::HandleOnClick() {
-  SoundManager::Play(&SoundManager::button);
   charHandler->SetSelectedKnife(KnifeImg().picture, *this);
   charHandler->SetNormalColor();
   Highlight();

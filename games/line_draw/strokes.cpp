@@ -20,12 +20,13 @@ void Skv_Line::SetPoints(Vec2 point) {
 void Skv_DrawController::OnFrame() {
   bool isTap = Skv_GameManager::Instance()->isTap;
   if (Finger().pressed && isTap && lineCountValue > 0) BeginStroke();
-  if (Finger().released && !isTap && activeLine) EndStroke();
+  if (Finger().released && !isTap && isDrawing_) EndStroke();
   if (activeLine) activeLine->UpdateLine(Vec2(Camera::Main()->ScreenToWorld({Finger().position, 0})));
 }
 
 void Skv_DrawController::BeginStroke() {
   activeLine = Copy(lineTemplate).Get<Skv_Line>();
+  isDrawing_ = true;
   PlayEffect(strokeSound);
   Skv_GameManager& manager = *Skv_GameManager::Instance();
   if (!std::exchange(manager.isStartGame, true)) manager.StartGame();
@@ -33,6 +34,7 @@ void Skv_DrawController::BeginStroke() {
 
 void Skv_DrawController::EndStroke() {
   activeLine = {};
+  isDrawing_ = false;
   --lineCountValue;
   UpdateLineCounterText();
 }

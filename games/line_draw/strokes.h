@@ -38,6 +38,10 @@ class Skv_DrawController : public Component {
   void OnFrame() override;
   void BeginStroke();
   void EndStroke();
+
+  // A stroke is begun and not yet ended. It outlasts its line, which a score removes, and so counts for the next
+  // basket.
+  bool isDrawing_ = false;
 };
 
 }  // namespace tapyard::line_draw

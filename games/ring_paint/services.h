@@ -8,10 +8,14 @@
 namespace tapyard::ring_paint {
 inline namespace tarsel {
 
-// Takes the picture at the end of a level, and shares it or a link.
+// Takes the picture at the end of a level, and shares it or a link. Its feed address is the dialog's alone.
 class Qor_ShareManager : public kit::Service<Qor_ShareManager, kit::Sharer> {
  public:
-  Qor_ShareManager() { beforeLink = " "; }
+  Qor_ShareManager() {
+    beforeLink = " ";
+    feedAddress = config::Text("ring_paint.feedAddress");
+    beforeAppId = "?app_id=";
+  }
 };
 
 // Plays the game's sounds and its music through one source, and keeps the sound switches that the knife-throw

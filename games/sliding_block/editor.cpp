@@ -27,7 +27,7 @@ void Qal_LevelEditor::OnStart() {
   Vec3 size = chessBoard->Get<Sprite>().WorldBounds().Size();
   frameWidth = size.x;
   frameHeight = size.y;
-  clearAll();
+  ClearGrid();
 }
 
 Cell Qal_LevelEditor::CellOf(const Object& block) const {
@@ -40,10 +40,14 @@ void Qal_LevelEditor::Resize(int size) {
   clearAll();
 }
 
-void Qal_LevelEditor::clearAll() {
-  DestroyChildren(*container);
+void Qal_LevelEditor::ClearGrid() {
   gridSizeX = gridSizeY = std::stoi(txtSize->text);
   occupied = CellGrid({gridSizeX, gridSizeY});
+}
+
+void Qal_LevelEditor::clearAll() {
+  DestroyChildren(*container);
+  ClearGrid();
   recordData(true);
 }
 

@@ -32,6 +32,8 @@ class Qal_LevelEditor : public Component {
   void OnStart() override;
   void OnDestroy() override { Data().isTesting = false; }
   void Resize(int size);
+  // The grid takes its size from the size text, with every cell free.
+  void ClearGrid();
   // None without a start block, or with a block off the grid.
   std::optional<BlockLevel> PlacedLevel() const;
 

@@ -33,8 +33,9 @@ void Qal_LevelMenu::initLevels() {
 }
 
 void Qal_LevelMenu::initView() {
-  for (int number = 1;
-       number <= *std::max_element(Qal_GameData::totalLevel.begin(), Qal_GameData::totalLevel.end()); ++number) {
+  const auto& totals = Qal_GameData::totalLevel;
+  int most = *std::max_element(totals.begin(), totals.end());
+  for (int number = 1; number <= most; ++number) {
     Object& button = *buttonArray.emplace_back(Copy(levelButton, *btnParent));
     button.name = fmt::format("level{}", number);
     Text& label = button.Child("Face/Text").Get<Text>();
@@ -97,9 +98,8 @@ void Qal_LevelMenu::clickLevel(Ref<Object> button) {
   if (int level = std::stoi(CaptionOf(*button)) - 1; !IsLocked(level)) SlideToLevel(level);
 }
 
-void Qal_LevelMenu::continueLevel() {
-  if (!Data().isLock) SlideToLevel(std::min(Data().Frontier(), Qal_GameData::LastLevel()));
-}
+// It acts also under the lock: a press during a slide turns the panels to the game, which the new slide brings.
+void Qal_LevelMenu::continueLevel() { SlideToLevel(std::min(Data().Frontier(), Qal_GameData::LastLevel())); }
 
 void Qal_LevelMenu::SlideToLevel(int level) {
   Ref<Qal_MainScript> game = Data().main;

@@ -102,15 +102,15 @@ void Aerl_PlayerController::GetRotationSpeedFromDistance(float distance) {
   if (distance < float(kSwingFactors.size())) rotationSpeedMulti = kSwingFactors[size_t(distance)];
 }
 
-// The tether is drawn after the step, so that it never trails behind the ship.
+// The tether is laid from where the ship is before it swings on.
 void Aerl_PlayerController::RotateAroundAnchor(Vec3 anchor) {
-  anchored = true;
-  GetRotationSpeedFromDistance(distanceToAnchor);
-  Owner().RotateAround(anchor, kForward, anchorAndShipRotationDir * kSwingRate * rotationSpeedMulti * FrameTime());
   lR->points = {Vec3(Vec2(Owner().Position()), -3.15f), anchor};
   lRSourceImage->SetPosition(Owner().Position());
   lRDestinationImage->SetPosition(anchor);
   ShowTether(true);
+  anchored = true;
+  GetRotationSpeedFromDistance(distanceToAnchor);
+  Owner().RotateAround(anchor, kForward, anchorAndShipRotationDir * kSwingRate * rotationSpeedMulti * FrameTime());
 }
 
 void Aerl_PlayerController::ShowTether(bool shown) {

@@ -2,7 +2,6 @@
 
 #include "games/stack_smash/ball.h"
 #include "games/stack_smash/game_manager.h"
-#include "kit/motion.h"
 
 namespace tapyard::stack_smash {
 
@@ -17,7 +16,7 @@ void StackPartController::OnEnable() {
 void StackPartController::OnDisable() {
   rigid->SetKinematic(true);
   rigid->SetEnabled(false);
-  Owner().At(originalLocalPos).Scaled(1).SetLocalAngles(originalLocalAngles);
+  Owner().At(originalLocalPos).SetLocalAngles(originalLocalAngles);
 }
 
 void StackPartController::SetDeadlyPart(bool isDeadlyPart) {
@@ -33,9 +32,6 @@ void StackPartController::Shatter() {
   rigid->SetKinematic(false);
   rigid->SetEnabled(true);
   Start(Flying());
-  // It dwindles, so that the wreckage never hides the ball.
-  Start(
-      kit::Over(0.9f, [this](float part) { Owner().Scaled(0.55f * (1 - part) + 0.45f * ease::In<8>(1 - part)); }));
 }
 
 // The downward speed is set first, or it would wipe out the throw.

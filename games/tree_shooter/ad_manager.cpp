@@ -40,7 +40,7 @@ void Klv_AdManager::loadRewardVideo() {
 }
 
 void Klv_AdManager::loadInterstitial() {
-  *interstitial = adverts::Interstitial(interstitialAdId, &LogAdvertEvent);
+  *interstitial = adverts::Interstitial(interstitialAdId, &LogAdvertEvent, &LogAdvertEvent);
   interstitial->Load();
 }
 
@@ -64,15 +64,13 @@ void Klv_AdManager::showRewardVideo() {
   loadRewardVideo();
 }
 
-// The local service tells of no opening, so its showing stands for it.
 void Klv_AdManager::showInterstitial() {
   if (!interstitial->IsLoaded()) return loadInterstitial();
-  LogAdvertEvent();
   interstitial->Show();
 }
 
 void Klv_AdManager::showBannerAd() {
-  *bannerView = adverts::Banner(bannerAdId);
+  *bannerView = adverts::Banner(bannerAdId, isOnTop ? adverts::Edge::Top : adverts::Edge::Bottom);
   bannerView->Load();
 }
 

@@ -9,13 +9,16 @@ void Brk_CharacterScroller::OnStart() {
   const Brk_CharacterManager& holder = *Brk_CharacterManager::Instance();
   for (const Template& original : holder.characters) {
     int index = int(listCharacter.size());
-    Object& character = Copy(original, characterPosition, Euler(originalAngles));
+    Vec3 place = characterPosition + kRight * spaceBetweenCharacters * float(index - holder.ShownIndex());
+    Object& character = Copy(original, place, Euler(originalAngles));
     character.Get<Brk_CharacterInfo>().characterSequenceNumber = index;
-    MoveAndScaleCharacter(character, kRight * spaceBetweenCharacters * float(index - holder.ShownIndex()));
+    character.SetLocalScale(originalScale);
     Paint(character);
     listCharacter.push_back(character);
   }
   currentCharacter = listCharacter.at(size_t(holder.ShownIndex()));
+  currentCharacter->SetLocalScale(originalScale * maxCharacterScale);
+  currentCharacter->Translate(kForward * movingAmount);
   StartRotateCurrentCharacter();
 }
 

@@ -50,7 +50,10 @@ void Brk_GameManager::SkinLayouts() {
 
 // The templates are off, and so are their copies.
 void Brk_GameManager::FillPools() {
-  for (const auto& [wall, tiles] : listWallHolesPrefabs) listWallHoles.push_back({Copy(wall), Copy(tiles)});
+  for (const auto& [wall, tiles] : listWallHolesPrefabs) {
+    Ref<Object> tilesCopy = Copy(tiles);
+    listWallHoles.push_back({Copy(wall), tilesCopy});
+  }
   for (int made = 0; made < kPoolSize; ++made) {
     listCoin.push_back(Copy(coinPrefab));
     listCoinExplore.push_back(Copy(coinExplorePrefab));
@@ -113,9 +116,16 @@ void Brk_GameManager::PlaceCoins(const Object& tiles) {
   for (Vec3 top : GetRandomPos(std::move(tops))) TakeFrom(listCoin, top);
 }
 
+// Tops are drawn until enough differ, and take their coins in the order drawn.
 std::vector<Vec3> Brk_GameManager::GetRandomPos(std::vector<Vec3> tops) const {
-  while (int(tops.size()) > maxCoinNumber) tops.erase(tops.begin() + RandomInt(0, int(tops.size())));
-  return tops;
+  if (int(tops.size()) <= maxCoinNumber) return tops;
+  std::vector<int> taken;
+  while (int(taken.size()) < maxCoinNumber)
+    if (int index = RandomInt(0, int(tops.size())); std::find(taken.begin(), taken.end(), index) == taken.end())
+      taken.push_back(index);
+  std::vector<Vec3> drawn;
+  for (int index : taken) drawn.push_back(tops[size_t(index)]);
+  return drawn;
 }
 
 std::vector<Vec3> Brk_GameManager::ListFreePos() const {

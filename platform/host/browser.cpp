@@ -9,6 +9,7 @@
 #include "platform/scene/fault.h"
 #include "platform/services/links.h"
 #include "platform/storage/config.h"
+#include "platform/ui/controls.h"
 
 namespace tapyard {
 namespace {
@@ -78,6 +79,20 @@ struct RealTimeWait {
   bool framed = false;
 };
 
+// What the page keeps in step with the game: whether a text field wants the phone's keyboard, and whether the
+// screen may sleep.
+struct Wishes {
+  bool keyboard = false, awake = false;
+
+  bool operator==(const Wishes&) const = default;
+};
+
+Wishes WishesNow() {
+  Ref<Object> selected = SelectedObject();
+  auto* field = selected ? selected->TryGet<InputField>() : nullptr;
+  return {field && !field->readOnly, !IsScreenSleepAllowed()};
+}
+
 struct Page {
   Application& application;
   PageCanvas canvas;
@@ -86,6 +101,7 @@ struct Page {
   Pacer pacer;
   PageCommands* commands = nullptr;
   std::optional<RealTimeWait> waiting;
+  Wishes wishes;
   bool shown = false;
 };
 
@@ -112,6 +128,12 @@ void SaveIfWritten() {
   if (TakeDataWritten()) EM_ASM(Module.tapyardHost.save());
 }
 
+void TellWishes() {
+  Wishes now = WishesNow();
+  if (std::exchange(page->wishes, now) == now) return;
+  EM_ASM({ Module.tapyardHost.wish($0, $1); }, now.keyboard, now.awake);
+}
+
 void Quit() {
   emscripten_cancel_main_loop();
   SaveIfWritten();
@@ -129,6 +151,7 @@ void RunFrame() {
   // Faults wait for the driver's next answer, if anyone asks.
   if (!page->commands) TakeFaults();
   SaveIfWritten();
+  TellWishes();
   if (!std::exchange(page->shown, true)) EM_ASM(Module.tapyardHost.shown());
   if (page->waiting) page->waiting->framed = true;
   AnswerFinishedWait();

@@ -66,6 +66,8 @@ var tapyard = (globalThis.tapyard = globalThis.tapyard || {});
       saving = false;
       if (error && !failing) warn(`cannot save progress in this browser's storage (${error.message || error}): play goes on, but progress may be lost`);
       failing = Boolean(error);
+      // Storage cleared under the page leaves a closed database behind: the next save opens it afresh.
+      if (error) delete IDBFS.dbs[dataFolder];
       if (again) {
         again = false;
         return save();
@@ -126,7 +128,39 @@ var tapyard = (globalThis.tapyard = globalThis.tapyard || {});
     // Links open in a tab of their own, which cannot reach back to this one.
     open: (address) => window.open(address, '_blank', 'noopener'),
     copy: (text) => navigator.clipboard && navigator.clipboard.writeText(text).catch(() => {}),
+    wish: (keyboard, awake) => {
+      keyboard ? typing.focus({preventScroll: true}) : typing.blur();
+      keepAwake(awake);
+    },
   };
+
+  // A phone shows its keyboard for a text field of the page's: this one, out of sight, takes the keys while a
+  // field of the game is selected, and hands them on.
+  const typing = document.createElement('input');
+  Object.assign(typing, {type: 'text', autocomplete: 'off', autocapitalize: 'off', spellcheck: false});
+  typing.setAttribute('aria-hidden', 'true');
+  typing.style.cssText = 'position:fixed;left:0;bottom:0;width:1px;height:1px;opacity:0;font-size:16px;border:0;padding:0';
+  (document.body || document.documentElement).append(typing);
+  typing.addEventListener('input', (event) => {
+    if (event.inputType == 'deleteContentBackward') pressKey('Backspace');
+    else if (event.data) Module.ccall('tapyard_type', null, ['string'], [event.data]);
+    typing.value = '';
+  });
+
+  // While a game asks for it, the screen stays on. The browser lets go of that when the page is hidden.
+  let wakeLock = null, wantsAwake = false;
+  function keepAwake(awake) {
+    wantsAwake = awake;
+    if (!navigator.wakeLock) return;
+    if (!awake && wakeLock) wakeLock.release().catch(() => {});
+    if (!awake) return void (wakeLock = null);
+    if (!wakeLock && !document.hidden)
+      navigator.wakeLock.request('screen').then((lock) => {
+        wakeLock = lock;
+        lock.addEventListener('release', () => (wakeLock = null));
+      }, () => {});
+  }
+  document.addEventListener('visibilitychange', () => keepAwake(wantsAwake));
 
   // The page request of the network check, which only a configured address makes: http and https only, for at
   // most a second. Its answer comes back through the program's list of results.
@@ -244,11 +278,13 @@ var tapyard = (globalThis.tapyard = globalThis.tapyard || {});
   }
 
   keepBackEntry();
+  function pressKey(name) {
+    Module.ccall('tapyard_key', null, ['string', 'number'], [name, 1]);
+    Module.ccall('tapyard_key', null, ['string', 'number'], [name, 0]);
+  }
+
   addEventListener('popstate', () => {
-    if (live) {
-      Module.ccall('tapyard_key', null, ['string', 'number'], ['Escape', 1]);
-      Module.ccall('tapyard_key', null, ['string', 'number'], ['Escape', 0]);
-    }
+    if (live) pressKey('Escape');
     keepBackEntry();
   });
 

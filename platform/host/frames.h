@@ -13,6 +13,9 @@ using Steady = std::chrono::steady_clock;
 // Holds the loop to the target frame rate, whatever the display's.
 class Pacer {
  public:
+  Pacer() = default;
+  explicit Pacer(Steady::time_point start) : last_(start) {}
+
   // Whether the next frame is due at `now`, or within `early` of it.
   bool IsDue(Steady::time_point now, Steady::duration early = {}) const {
     return now + early >= last_ + std::chrono::duration_cast<Steady::duration>(Period());

@@ -2,7 +2,9 @@
 
 #include <SDL.h>
 
+#include "platform/render/picture.h"
 #include "platform/scene/fault.h"
+#include "platform/storage/files.h"
 
 namespace tapyard {
 namespace {
@@ -21,6 +23,17 @@ void StartVideo(bool seen) {
 int FittingHeight() {
   SDL_Rect room;
   return SDL_GetDisplayUsableBounds(0, &room) == 0 ? std::clamp(room.h * 9 / 10 / 16 * 16, 480, 960) : 960;
+}
+
+// The title bar and the task switcher show the drawing that the desktop's menu shows.
+void ShowIcon(SDL_Window* window) {
+  constexpr int kSize = 128;
+  Bitmap icon = Unmultiplied(Rasterise(ReadAsset("icon.svg"), kSize, kSize));
+  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(icon.bytes.data(), icon.width, icon.height, 32,
+                                                            icon.width * 4, SDL_PIXELFORMAT_RGBA32);
+  if (!surface) throw Fault(std::string("the window's icon: ") + SDL_GetError());
+  SDL_SetWindowIcon(window, surface);
+  SDL_FreeSurface(surface);
 }
 
 }  // namespace
@@ -43,6 +56,7 @@ GlWindow::GlWindow(bool seen) {
       SDL_CreateWindow("Tapyard", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, height * 9 / 16, height, flags);
   if (!window_ || !SDL_GL_CreateContext(window_))
     throw StartError(std::string("OpenGL ES 3.0 is not available: ") + SDL_GetError());
+  if (seen) Guard([&] { ShowIcon(window_); });
   graphics_ = std::make_unique<Graphics>();
 }
 

@@ -58,9 +58,11 @@ void Contacts::Deliver() {
   std::map<Key, Touch> before = std::exchange(before_, std::exchange(now_, {}));
   for (const auto& [key, touch] : before)
     if (!before_.contains(key)) Tell(touch, Change::Exit);
+  // A touch stays in every step in which it is met, the first one too, right after its enter.
   for (const Key& key : std::exchange(order_, {})) {
     auto earlier = before.find(key);
-    Tell(before_.at(key), earlier != before.end() && earlier->second.IsUnbroken() ? Change::Stay : Change::Enter);
+    if (earlier == before.end() || !earlier->second.IsUnbroken()) Tell(before_.at(key), Change::Enter);
+    Tell(before_.at(key), Change::Stay);
   }
 }
 

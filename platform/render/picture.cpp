@@ -106,12 +106,25 @@ Bitmap Rasterise(const std::string& svg, int width, int height) {
   return bitmap;
 }
 
+Bitmap Unmultiplied(Bitmap bitmap) {
+  for (auto pixel = bitmap.bytes.begin(); pixel != bitmap.bytes.end(); pixel += 4) {
+    int alpha = pixel[3];
+    if (alpha == 0 || alpha == 255) continue;
+    for (int channel = 0; channel < 3; ++channel)
+      pixel[channel] = uint8_t(std::min(255, (pixel[channel] * 255 + alpha / 2) / alpha));
+  }
+  return bitmap;
+}
+
 std::string EncodePng(const Bitmap& bitmap) {
   std::string bytes;
   auto append = [](void* to, void* data, int size) {
     static_cast<std::string*>(to)->append(static_cast<char*>(data), size_t(size));
   };
-  stbi_write_png_to_func(append, &bytes, bitmap.width, bitmap.height, 4, bitmap.bytes.data(), 0);
+  bool opaque = true;
+  for (size_t alpha = 3; alpha < bitmap.bytes.size() && opaque; alpha += 4) opaque = bitmap.bytes[alpha] == 255;
+  const Bitmap& stored = opaque ? bitmap : Unmultiplied(bitmap);
+  stbi_write_png_to_func(append, &bytes, stored.width, stored.height, 4, stored.bytes.data(), 0);
   return bytes;
 }
 

@@ -60,6 +60,8 @@ enum class Spot { Disc, Square, Glow, Ring, Star, Spark };
 Picture SpotPicture(Spot spot);
 
 Bitmap Rasterise(const std::string& svg, int width, int height);
+// With the colours divided by alpha again, as PNG files and window icons hold them.
+Bitmap Unmultiplied(Bitmap bitmap);
 std::string EncodePng(const Bitmap& bitmap);
 // Empty if the bytes are not a picture.
 Bitmap DecodePng(const std::string& bytes);

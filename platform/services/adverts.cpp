@@ -13,7 +13,8 @@ namespace tapyard::adverts {
 
 struct Advert {
   std::string unit;
-  std::function<void()> onClosed{};
+  std::function<void()> onClosed{}, onOpened{};
+  Edge edge = Edge::Bottom;
   bool loaded = false, hidden = false, destroyed = false;
 };
 
@@ -35,16 +36,23 @@ void Fetch(const std::string& unit, std::function<void()> onLoaded) {
   DeliverLater(std::move(onLoaded), service->condition == Condition::Slow ? kSlowSeconds : 0);
 }
 
-void Present(Cover kind, std::function<void(Result)> onResult) {
-  if (service->condition == Condition::Failing || CurrentCover() != Cover::None)
-    return DeliverLater([onResult] { onResult(Result::Failed); });
+// Answers whether it opened.
+bool Present(Cover kind, std::function<void(Result)> onResult) {
+  if (service->condition == Condition::Failing || CurrentCover() != Cover::None) {
+    DeliverLater([onResult] { onResult(Result::Failed); });
+    return false;
+  }
   ShowCover(kind, [onResult](bool watched) { onResult(watched ? Result::Finished : Result::Skipped); });
+  return true;
 }
 
+// The strip lies at the edge of the banner shown last.
 void UpdateStrip() {
   std::erase_if(service->banners, [](const auto& banner) { return banner->destroyed; });
-  ShowBannerStrip(std::any_of(service->banners.begin(), service->banners.end(),
-                              [](const auto& banner) { return banner->loaded && !banner->hidden; }));
+  auto shown = std::find_if(service->banners.rbegin(), service->banners.rend(),
+                            [](const auto& banner) { return banner->loaded && !banner->hidden; });
+  ShowBannerStrip(shown != service->banners.rend(),
+                  shown != service->banners.rend() && (*shown)->edge == Edge::Top);
 }
 
 void Mark(const std::shared_ptr<Advert>& banner, bool Advert::*flag, bool value) {
@@ -55,7 +63,7 @@ void Mark(const std::shared_ptr<Advert>& banner, bool Advert::*flag, bool value)
 
 }  // namespace
 
-Banner::Banner(const std::string& unit) : advert_(std::make_shared<Advert>(Advert{unit})) {
+Banner::Banner(const std::string& unit, Edge edge) : advert_(std::make_shared<Advert>(Advert{unit, {}, {}, edge})) {
   if (!unit.empty()) service->banners.push_back(advert_);
 }
 
@@ -67,8 +75,8 @@ void Banner::Show() { Mark(advert_, &Advert::hidden, false); }
 void Banner::Hide() { Mark(advert_, &Advert::hidden, true); }
 void Banner::Destroy() { Mark(advert_, &Advert::destroyed, true); }
 
-Interstitial::Interstitial(const std::string& unit, std::function<void()> onClosed)
-    : advert_(std::make_shared<Advert>(Advert{unit, std::move(onClosed)})) {}
+Interstitial::Interstitial(const std::string& unit, std::function<void()> onClosed, std::function<void()> onOpened)
+    : advert_(std::make_shared<Advert>(Advert{unit, std::move(onClosed), std::move(onOpened)})) {}
 
 void Interstitial::Load() {
   if (advert_) Fetch(advert_->unit, [advert = advert_] { advert->loaded = true; });
@@ -81,9 +89,10 @@ bool Interstitial::IsLoaded() const {
 void Interstitial::Show() {
   if (!IsLoaded()) return;
   advert_->loaded = false;
-  Present(Cover::Interstitial, [advert = advert_](Result) {
+  bool opened = Present(Cover::Interstitial, [advert = advert_](Result) {
     if (advert->onClosed && !advert->destroyed) advert->onClosed();
   });
+  if (opened && advert_->onOpened) DeliverLater(advert_->onOpened);
 }
 
 void Interstitial::Destroy() {

@@ -9,14 +9,15 @@
 namespace tapyard::adverts {
 
 enum class Result { Finished, Skipped, Failed };
+enum class Edge { Bottom, Top };
 
 // These two are handles: an advert lives until it is destroyed, whatever becomes of its handle.
 // Using the handle of none, or of a destroyed one, does nothing.
 class Banner {
  public:
   Banner() = default;
-  // It lies across the bottom of the screen, and shows itself once it is loaded.
-  explicit Banner(const std::string& unit);
+  // It lies across that edge of the screen, and shows itself once it is loaded.
+  explicit Banner(const std::string& unit, Edge edge = Edge::Bottom);
 
   void Load();
   void Show();
@@ -30,7 +31,9 @@ class Banner {
 class Interstitial {
  public:
   Interstitial() = default;
-  explicit Interstitial(const std::string& unit, std::function<void()> onClosed = {});
+  // Each is told in the frame after it happens.
+  explicit Interstitial(const std::string& unit, std::function<void()> onClosed = {},
+                        std::function<void()> onOpened = {});
 
   void Load();
   bool IsLoaded() const;

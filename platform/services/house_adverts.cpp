@@ -17,6 +17,7 @@ struct House {
   std::vector<HouseAdvert> adverts;
   size_t shown = 0;
   Ref<Object> strip, sheet;
+  bool stripAtTop = false;
   Cover cover = Cover::None;
   float watched = 0;
 };
@@ -56,12 +57,13 @@ void ShowCountdown() {
 
 void SetHouseAdverts(std::vector<HouseAdvert> adverts) { house->adverts = std::move(adverts); }
 
-void ShowBannerStrip(bool shown) {
-  if (!shown) return DestroyNow(house->strip);
-  if (house->strip) return;
+void ShowBannerStrip(bool shown, bool atTop) {
+  if (!shown || (house->strip && house->stripAtTop != atTop)) DestroyNow(house->strip);
+  if (!shown || house->strip) return;
   HouseAdvert advert = NextAdvert();
   house->strip = AddOverlay("Banner");
-  Object& strip = AddBox(*house->strip, "Strip", {0, -594}, {724, 96}, kPaper).Owner();
+  house->stripAtTop = atTop;
+  Object& strip = AddBox(*house->strip, "Strip", {0, atTop ? 594.f : -594.f}, {724, 96}, kPaper).Owner();
   AddAdvertPicture(strip, advert, {-272, 2}, {120, 76}, 12);
   AddLabel(strip, "Text", "Advert: try " + advert.title, {70, 2},
            {.color = kInk, .width = 520, .align = Align::Left});

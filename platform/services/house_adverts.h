@@ -13,7 +13,7 @@ struct HouseAdvert {
 enum class Cover { None, Interstitial, Rewarded };
 
 void SetHouseAdverts(std::vector<HouseAdvert> adverts);
-void ShowBannerStrip(bool shown);
+void ShowBannerStrip(bool shown, bool atTop = false);
 // Covers the game until the player closes it. `onClosed` hears whether it ran to its end.
 void ShowCover(Cover kind, std::function<void(bool watched)> onClosed);
 Cover CurrentCover();

@@ -20,11 +20,11 @@ class OnePageServer {
     EXPECT_EQ(bind(socket_, generic, size) | listen(socket_, 1) | getsockname(socket_, generic, &size), 0);
     address = fmt::format("http://127.0.0.1:{}/", ntohs(place.sin_port));
     setenv("no_proxy", "127.0.0.1", 1);
-    if (!reply.empty()) thread_ = std::jthread([this, reply] { Serve(reply); });
+    if (!reply.empty()) thread_ = std::thread([this, reply] { Serve(reply); });
   }
   ~OnePageServer() {
     shutdown(socket_, SHUT_RDWR);
-    thread_ = {};
+    if (thread_.joinable()) thread_.join();
     close(socket_);
   }
 
@@ -39,7 +39,7 @@ class OnePageServer {
   }
 
   int socket_ = socket(AF_INET, SOCK_STREAM, 0);
-  std::jthread thread_;
+  std::thread thread_;
 };
 
 std::string Reply(int status, const std::string& body) {

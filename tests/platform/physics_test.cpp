@@ -59,6 +59,27 @@ TEST_P(EitherPhysics, TriggersReportBetweenThingsMovedByTransforms) {
   EXPECT_THAT(moveTo(0), IsEmpty());
 }
 
+// A touch of a single step is heard as staying too, so that what acts while things touch acts on a graze.
+TEST_P(EitherPhysics, ATouchStaysFromItsFirstStep) {
+  struct Stays : Component {
+    int count = 0;
+    void OnTriggerStay(Collider&) override { ++count; }
+  };
+  Collider &zone = NewBlock("Zone", {}), &mover = NewBlock("Mover", {3, 0, 0});
+  zone.isTrigger = true;
+  zone.Owner().Add<Probe>(calls);
+  Stays &zoneStays = zone.Owner().Add<Stays>(), &moverStays = mover.Owner().Add<Stays>();
+  Settle();
+  mover.Owner().At(0.5f, 0);
+  driver->Frame();
+  EXPECT_EQ(std::pair(zoneStays.count, moverStays.count), std::pair(1, 1));
+  mover.Owner().At(3, 0);
+  driver->Frame();
+  driver->Frame();
+  EXPECT_THAT(TakeCalls(), ElementsAre("Zone.Enter Mover", "Zone.Exit Mover"));
+  EXPECT_EQ(std::pair(zoneStays.count, moverStays.count), std::pair(1, 1));
+}
+
 TEST_P(EitherPhysics, AFastColliderSlipsThroughNoThinTriggerButMayJumpIt) {
   NewBlock("Gate", {}, {0.02f, 5, 5}).isTrigger = true;
   Collider& shot = NewBlock("Shot", {}, Vec3(0.1f));

@@ -93,6 +93,16 @@ TEST_F(Render, ACaptureCanBeReadInALaterRunAndADamagedOneGivesNoPicture) {
   EXPECT_FALSE(LoadPictureFile("none.png"));
 }
 
+// A PNG file holds colours that are not multiplied by alpha.
+TEST(Pictures, KeepTheirTranslucentColoursThroughAPngFile) {
+  Bitmap drawn =
+      Rasterise("<svg width='4' height='4'><rect width='4' height='4' fill='#ff8040' opacity='.5'/></svg>", 4, 4);
+  ASSERT_NEAR(drawn.At(1, 1).a, 0.5f, 0.01f);
+  Bitmap read = DecodePng(EncodePng(drawn));
+  ASSERT_EQ(read.bytes.size(), drawn.bytes.size());
+  for (size_t at = 0; at < drawn.bytes.size(); ++at) EXPECT_NEAR(read.bytes[at], drawn.bytes[at], 1) << at;
+}
+
 // A closed mesh that faces outward everywhere encloses its true volume.
 TEST(Shapes, AreClosedAndFaceOutward) {
   const std::vector<std::pair<Mesh, float>> shapes{
@@ -105,8 +115,8 @@ TEST(Shapes, AreClosedAndFaceOutward) {
       {Torus(2, 1, 48, 32), kPi * kPi},
       {RingSector(1, 2, 1, 30, 120), 3 * kPi / 4},
       {Extrusion({{0, 0}, {0, 2}, {1, 2}, {1, 1}, {2, 1}, {2, 0}}, 2), 6}};
-  for (auto [mesh, expected] : shapes) {
-    mesh.Moved({3, 5, 7});
+  for (auto [shape, expected] : shapes) {
+    const Mesh& mesh = shape.Moved({3, 5, 7});
     float volume = 0;
     auto corner = [&](size_t at) { return mesh.vertices[mesh.indices[at]].position; };
     for (size_t at = 0; at < mesh.indices.size(); at += 3)

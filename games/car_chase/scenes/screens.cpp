@@ -34,7 +34,8 @@ void AddAudioSwitches(Object& parent, float y) {
   for (auto [name, caption, x] :
        {std::tuple("MusicSwitch", "MUSIC:ON", -130.f), {"SoundSwitch", "SOUND:ON", 130.f}}) {
     Button& button = Clicking(AddButton(parent, name, caption, {x, y}, kit::kHalfButton, kMist));
-    auto& control = button.Owner().Add<RvkAudioControl>();
+    // On the face, which carries the image and the caption "Text".
+    auto& control = button.face->Add<RvkAudioControl>();
     button.Calls(control, std::string(name) == "MusicSwitch" ? &RvkAudioControl::ToggleMusic
                                                              : &RvkAudioControl::ToggleSound);
   }
@@ -168,6 +169,8 @@ RvkShop& AddShop(Object& scene, RvkGameController& game, const CarEffects& effec
   select.Owner().Add<RvkSelectButton>().selectedButton = select.Owner();
   Emission confetti = kit::Confetti(kEffectScale * 0.6f);
   shop.unlockEffect = MakeBurst(scene, "UnlockEffect", confetti, kit::UnlockSound());
+  // It bursts in the showroom, which only the garage's camera sees.
+  shop.unlockEffect->OnLayer(kShowLayer);
   for (const CarDesign& design : PlayerCars())
     shop.items.push_back({MakeCar(scene, design, false, effects), design.price == 0 ? 1 : 0, design.price});
   return shop;

@@ -70,7 +70,8 @@ void AddScreens(Object& scene, SpndGameManager& manager) {
   kit::AddSettingsRow(screens, "settingBtns");
   kit::AddReviveOffer(panels, screens);
   screens.coinsTxt = kit::AddCounter(panels, "Coins");
-  screens.coinUI = screens.coinsTxt->Owner().Parent()->Off();
+  // The wallet shows from the title on; a boss fight hides it until a normal stage brings it back.
+  screens.coinUI = screens.coinsTxt->Owner().Parent();
 }
 
 void BuildLeaderboardTest(Object& scene) {

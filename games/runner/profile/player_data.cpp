@@ -1,8 +1,7 @@
 #include "games/runner/profile/player_data.h"
 
-#include <charconv>
-
 #include "games/runner/profile/databases.h"
+#include "kit/score_text.h"
 #include "kit/wallet.h"
 
 namespace tapyard::runner {
@@ -94,15 +93,9 @@ void PlayerData::InsertScore(int score, const std::string& name) {
   PublishScore(score);
 }
 
-int ScoreIn(const std::string& text) {
-  int score = 0;
-  const char* end = text.data() + text.size();
-  return std::from_chars(text.data(), end, score).ptr == end ? score : 0;
-}
-
 void PublishScore(int score) {
   constexpr const char* kKey = "Hlit";
-  prefs::SetText(kKey, std::to_string(std::max(score, ScoreIn(prefs::GetText(kKey)))));
+  prefs::SetText(kKey, std::to_string(std::max(score, kit::WholeNumber(prefs::GetText(kKey)))));
 }
 
 }  // namespace tapyard::runner

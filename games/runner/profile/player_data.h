@@ -81,7 +81,5 @@ PlayerData& Profile();
 
 // Raises the best score that the hub's scoreboard shows; it is never lowered.
 void PublishScore(int score);
-// 0 for a text that is no number.
-int ScoreIn(const std::string& text);
 
 }  // namespace tapyard::runner

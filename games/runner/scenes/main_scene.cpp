@@ -100,7 +100,6 @@ void BuildMain(Object& scene) {
   loadout.menuTheme = sounds::MenuTheme();
   run.gameTheme = sounds::RunTheme();
   over.gameOverTheme = sounds::GameOverTheme();
-  over.advertObject = hub::AddAdvertObject(scene);
   Object& popups = AddCanvas(scene, "Popups", kit::kPanelOrder + 1);
   loadout.missionPopup = over.missionPopup = AddMissionPopup(popups);
   loadout.leaderboard = over.fullLeaderboard = AddFullLeaderboard(popups);

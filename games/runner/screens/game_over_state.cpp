@@ -6,7 +6,6 @@
 namespace tapyard::runner {
 
 void HplGameOverState::Enter(AState*) {
-  advertObject->SetActive(true);
   canvas->SetActive(true);
   TypedName() = Profile().previousName;
   miniLeaderboard->playerEntry->score->text = std::to_string(trackManager->score());

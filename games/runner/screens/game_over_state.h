@@ -12,7 +12,7 @@ namespace tapyard::runner {
 class HplGameOverState : public AState {
  public:
   Ref<TrackManager> trackManager;
-  Ref<Object> canvas, advertObject;
+  Ref<Object> canvas;
   Ref<MissionUI> missionPopup;
   Sound gameOverTheme;
   Ref<Leaderboard> miniLeaderboard, fullLeaderboard;

@@ -10,7 +10,7 @@ void Leaderboard::Open() {
 void Leaderboard::Populate() {
   Object& player = playerEntry->Owner();
   int last = entriesRoot->ChildCount() - 1;
-  int place = displayPlayer ? Profile().GetScorePlace(ScoreIn(playerEntry->score->text)) : -1;
+  int place = displayPlayer ? Profile().GetScorePlace(kit::WholeNumber(playerEntry->score->text)) : -1;
   bool isAmongRows = place >= 0 && place < entriesCount;
   player.SetSiblingIndex(last);
   for (int row = 0; row < entriesCount; ++row) entriesRoot->Child(row).SetActive(true);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "games/runner/profile/player_data.h"
+#include "kit/score_text.h"
 
 namespace tapyard::runner {
 
@@ -11,7 +12,7 @@ class HighscoreUI : public Component {
   Ref<InputField> inputName;
 
  private:
-  void OnStart() override { PublishScore(ScoreIn(score->text)); }
+  void OnStart() override { PublishScore(kit::WholeNumber(score->text)); }
 };
 
 // The profile's best scores, with the score just run among them if `displayPlayer` is set.

@@ -112,6 +112,7 @@ void BuildEditor(Object& scene) {
   auto& editor = canvas.Add<Qal_LevelEditor>();
   editor.jsonField = kit::AddInputField(canvas, "JsonField", {0, -359}, {664, 140});
   editor.jsonField->readOnly = true;
+  editor.jsonField->placeholder = "The level line shows here";
   editor.jsonField->label->size = 26;
   Button& play = AddButton(canvas, "Play", "play", {122, -488}, {420, 100})
                      .Calls(PlayClick)

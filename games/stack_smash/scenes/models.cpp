@@ -50,8 +50,9 @@ StackPartController& MakePart(Object& ring, StackType type, float yaw) {
                                          GlowingMaterial(Hex(0xff3355)));
   part.spikes->SetEnabled(false);
   part.rigid = object.Add<Body>(true);
-  part.rigid->mass = 1.15f;
-  part.rigid->gravityScale = 5;
+  // Light, so that a throw carries the pieces out of view at once and the wreckage never hides the ball.
+  part.rigid->mass = 0.7f;
+  part.rigid->gravityScale = 10;
   part.rigid->SetEnabled(false);
   return part;
 }

@@ -57,7 +57,7 @@ void BuildMenu(Object& scene) {
   Object& canvas =
       kit::AddStageMenu(scene, menu, {"Pilebrim", "A star every 10 slabs", "Tap to drop the slab on the tower"});
   DressStartButton(menu);
-  kit::AddSoundSwitches<PlbToggleSound>(canvas);
+  kit::AddSoundSwitch<PlbToggleSound>(canvas);
   hub::AddExitPanel(scene);
 }
 

@@ -132,7 +132,7 @@ void BuildStage(Object& scene, const StageDesign& design) {
 
   game.scoreText = kit::AddScore(kit::AddStageScreens(scene, game), "Score");
   AddPrompt(scene);
-  kit::AddSoundSwitches<PlbToggleSound>(*game.pauseCanvas);
+  kit::AddSoundSwitch<PlbToggleSound>(*game.pauseCanvas);
   AddGameOverPanel(scene, game);
   game.Fullreklam = hub::AddAdvertObject(scene);
   hub::AddExitPanel(scene);

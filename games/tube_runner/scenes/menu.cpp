@@ -42,7 +42,7 @@ void BuildMenu(Object& scene) {
   }
   Object& canvas = kit::AddStageMenu(scene, menu, {"Zephon", "A star every 1000", "Hold left or right to roll"});
   canvas.Add<ZphSelectButton>().selectedButton = menu.buttonStartGame->Owner();
-  kit::AddSoundSwitches<ZphToggleSound>(canvas);
+  kit::AddSoundSwitch<ZphToggleSound>(canvas);
   hub::AddExitPanel(scene);
 }
 

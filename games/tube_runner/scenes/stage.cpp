@@ -172,7 +172,7 @@ void BuildStage(Object& scene, const StageDesign& design) {
   game.tubeObject = AddTube(scene, design);
   game.sections = MakeSections(scene, design);
   AddDashboard(kit::AddStageScreens(scene, game), game);
-  kit::AddSoundSwitches<ZphToggleSound>(*game.pauseCanvas);
+  kit::AddSoundSwitch<ZphToggleSound>(*game.pauseCanvas);
   AddGameOverPanel(scene, game);
   game.FullReklam = hub::AddAdvertObject(scene);
   hub::AddExitPanel(scene);

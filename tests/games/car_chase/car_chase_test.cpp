@@ -166,12 +166,11 @@ TEST_F(CarChase, TheScoreIsBankedOnceAtTheEndOfTheDelayOrOnLeaving) {
   EXPECT_NEAR(Money(), before + score, 1) << "quitting in the delay keeps the run's money too";
 }
 
-TEST_F(CarChase, CarsInContactHurtEachOtherOnceInEachDelayAndAChaserSpinsOut) {
+TEST_F(CarChase, CarsHurtEachOtherFromTheFirstStepOfATouchOnceInEachDelayAndAChaserSpinsOut) {
   StartRun();
   RvkCar& one = PlaceCar({40, 0, 40}, 0);
   RvkCar& other = PlaceCar({40, 0, 40.5f}, 180);
   one.speed = other.speed = 0;
-  driver->Frame();
   driver->Frame();
   float start = PlayerCars()[0].health;
   EXPECT_EQ(one.health, start - 1);
@@ -247,8 +246,28 @@ TEST_F(CarChase, APickupIsForThePlayerAndAnObstacleHurtsEveryStep) {
   driver->Frame();
   driver->Frame();
   driver->Frame();
-  EXPECT_LT(victim.health, health - 0.08f * 2 + 0.001f);
+  EXPECT_LT(victim.health, health - 0.08f * 3 + 0.001f);
   EXPECT_TRUE(barrier.IsOn());
+}
+
+TEST_F(CarChase, AMessageReachesEveryReceiverOfTheController) {
+  StartIn(kGameScene);
+  Game().Owner().Send({"StartGame"});
+  ASSERT_TRUE(driver->WaitUntil(IsRunning));
+  Game().Owner().Send({"Pause", 0.f});
+  EXPECT_TRUE(Game().isPaused && !Game().pauseCanvas->IsOn());
+  Game().Owner().Send({"Unpause"});
+  EXPECT_FALSE(Game().isPaused);
+  Game().Owner().Send({"Pause", 1.f});
+  EXPECT_TRUE(Game().pauseCanvas->IsOn());
+  EXPECT_EQ(TimeScale(), 0);
+  for (const char* leave : {"Restart", "MainMenu"}) {
+    Ref<RvkGameController> before = Game();
+    Game().Owner().Send({leave});
+    driver->Frame();
+    EXPECT_FALSE(before) << leave;
+    EXPECT_EQ(TimeScale(), 1) << leave;
+  }
 }
 
 TEST_F(CarChase, TheShopWrapsBuysAndRemembersTheChosenCar) {
@@ -268,6 +287,9 @@ TEST_F(CarChase, TheShopWrapsBuysAndRemembersTheChosenCar) {
   EXPECT_EQ(prefs::GetInt("CurrentCar"), 0) << "a locked car is not chosen";
   Click("SelectItem");
   EXPECT_EQ(Money(), 600);
+  Object* burst = FindObject("UnlockEffect");
+  ASSERT_TRUE(burst);
+  EXPECT_TRUE(shop.shopCamera->Get<Camera>().layers & LayerBit(burst->Layer())) << "the garage's camera shows it";
   EXPECT_EQ(prefs::GetInt("RvkBolt"), 1);
   EXPECT_EQ(prefs::GetInt("CurrentCar"), 1);
   EXPECT_TRUE(driver->Shows("GO!") && driver->Shows("600$"));
@@ -380,6 +402,23 @@ TEST_F(CarChase, ALoadAskedForInAPauseStillComesAndOnlyALoadDrawsTheCurtain) {
   EXPECT_TRUE(FindObject("Curtain")) << "a load of one second draws it at once";
   EXPECT_TRUE(WaitForScene(kGameScene, 1.1f));
   EXPECT_EQ(TimeScale(), 1);
+}
+
+// Both are scheduled calls, which go on while their objects are off.
+TEST_F(CarChase, TheHintGoesAndALoadComesThoughTheirObjectsWereOff) {
+  StartRun();
+  driver->Wait(1);
+  Click("ButtonPause");
+  Click("Resume");
+  EXPECT_TRUE(driver->Shows("Slide the wheel to steer"));
+  driver->Wait(4.5f);
+  EXPECT_FALSE(driver->Shows("Slide the wheel to steer"));
+
+  auto& loader = *FindFirst<RvkLoadLevel>();
+  loader.levelName = "TopMenu";
+  loader.LoadLevel();
+  loader.Owner().SetActive(false);
+  EXPECT_TRUE(WaitForScene("TopMenu", 1.1f));
 }
 
 TEST_F(CarChase, StrangeStoredValuesDoNotStopPlay) {

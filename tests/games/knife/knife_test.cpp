@@ -107,6 +107,17 @@ TEST_F(Knife, ThePlayerBeatsTwoBossesAndTheProgressIsKept) {
   EXPECT_TRUE(driver->Shows("State: 6"));
 }
 
+TEST_F(Knife, TheWalletShowsAtTheTitleAndInPlayButNotAfterABossFight) {
+  auto wallet = [] { return SpndUIManager::Instance()->coinUI->IsOn(); };
+  StartAndEnter();
+  EXPECT_TRUE(wallet()) << "the title";
+  ASSERT_TRUE(driver->PlayUntil([] { return Is(GameState::Playing) && Manager().IsBossState; }, 120));
+  EXPECT_FALSE(wallet());
+  Lose();
+  ASSERT_TRUE(Is(GameState::GameOver));
+  EXPECT_FALSE(wallet()) << "the end panel of a boss fight";
+}
+
 TEST_F(Knife, AReviveGivesBackTheLostKnifeOnceInAStage) {
   StartPlaying();
   long knives = KnivesLeft();
@@ -157,6 +168,20 @@ TEST_F(Knife, AKnifeInFlightIsNotThrownAgain) {
   long knives = KnivesLeft();
   Manager().knifeUpSpeed = 2;
   for (int tap = 0; tap < 36; ++tap) driver->Tap(kThrowSpot);
+  EXPECT_EQ(KnivesLeft(), knives - 1);
+}
+
+TEST_F(Knife, PlayPressedJustBeforeTouchOpensThrowsNoKnifeThatStillGlides) {
+  StartIn("Gameplay");
+  Manager().knifeDelayTime = 0.5f;
+  driver->Wait(0.9f);
+  Click("Play");
+  long knives = KnivesLeft();
+  driver->Wait(0.2f);
+  driver->Tap(kThrowSpot);
+  EXPECT_EQ(KnivesLeft(), knives) << "the knife still glides in";
+  driver->Wait(0.4f);
+  driver->Tap(kThrowSpot);
   EXPECT_EQ(KnivesLeft(), knives - 1);
 }
 

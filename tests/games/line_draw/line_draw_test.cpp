@@ -80,6 +80,20 @@ TEST_F(LineDraw, OnlyAStrokeThatWasBegunIsCounted) {
   EXPECT_EQ(FindAllTagged(kLineTag).size(), 3u);
 }
 
+TEST_F(LineDraw, AStrokeThatIsDrawnAsTheBallScoresCountsForTheNextBasket) {
+  Open();
+  driver->Tap(kEmptySpot);
+  driver->Press(kEmptySpot);
+  Manager().ball->SetPosition(Manager().basket->Position() + kUp * 0.5f);
+  ASSERT_TRUE(driver->WaitUntil([] { return Score() == 1; }, 3));
+  driver->Move(kEmptySpot + Vec2(0, -200));
+  EXPECT_EQ(Strokes(), 3);
+  EXPECT_THAT(FindAllTagged(kLineTag), testing::IsEmpty()) << "the score removed its line, and it draws no more";
+  driver->Release();
+  driver->Frame();
+  EXPECT_EQ(Strokes(), 2);
+}
+
 TEST_F(LineDraw, ABallThatRestsOnALineLosesAndThenScoresNothing) {
   Open();
   driver->Drag(OnScreen({0.5f, 1}), OnScreen({2.5f, 1}));

@@ -316,7 +316,8 @@ TEST_F(RingPaint, NextPreviousAndRestartActOncePerEndPanel) {
 }
 
 TEST_F(RingPaint, TheEndPanelSharesAndSwitchesSound) {
-  Configure(R"({"share": {"appUrl": "https://example.org/app", "tweetAddress": "https://example.org/tweet"}})");
+  Configure(R"({"share": {"appUrl": "https://example.org/app", "tweetAddress": "https://example.org/tweet",
+                          "feedAppId": "7"}, "ring_paint": {"feedAddress": "https://example.org/dialog/feed"}})");
   StartPlaying();
   Manager().GameOver();
   driver->Wait(0.6f);
@@ -324,11 +325,14 @@ TEST_F(RingPaint, TheEndPanelSharesAndSwitchesSound) {
   Click("Share");
   Click("ShareClose");
   Click("TweetShare");
+  Click("FeedShare");
   Click("Rate");
   EXPECT_THAT(
       Desktop::Get().opened,
       testing::ElementsAre("Can you beat my score!!! https://example.org/app",
                            "https://example.org/tweet?text=Hey%20Guys%21%20Check%20out%20my%20score%3A%20&lang=en",
+                           testing::StartsWith("https://example.org/dialog/feed?app_id=7&link=https://example.org/"
+                                               "app&caption=Check out My New Score: &description=Enjoy"),
                            "https://example.org/app"));
   EXPECT_TRUE(exists(launch.dataFolder / "screenshot.png"));
   Click("Settings");

@@ -1,4 +1,5 @@
 #include "games/runner/track/coins.h"
+#include "kit/score_text.h"
 #include "tests/games/runner/runner_fixture.h"
 
 namespace tapyard::runner {
@@ -202,6 +203,33 @@ TEST_F(Runner, OnlyAWatchedAdvertGivesASecondWind) {
   Click("AdvertForLife");
   WatchAdvert();
   EXPECT_EQ(Controller().currentLife, 1);
+}
+
+// The stored best is read as the hub's scoreboard reads it, so a best that the board shows is never lowered.
+TEST_F(Runner, TheBestForTheHubIsReadAsTheHubReadsIt) {
+  for (auto [stored, kept] : {std::pair(" +750 ", true), {"750m", false}}) {
+    Seed([stored = stored] { prefs::SetText("Hlit", stored); });
+    StartIn("main");
+    StartRunning();
+    Die();
+    Click("EndRun");
+    driver->Wait(0.4f);
+    ASSERT_LT(Track().score(), 750);
+    EXPECT_EQ(kit::WholeNumber(prefs::GetText("Hlit")), kept ? 750 : Track().score()) << stored;
+  }
+}
+
+// Each start draws anew whether an advert object would show its interstitial.
+TEST_F(Runner, NoInterstitialCoversTheGameOverScreen) {
+  UseAllAdverts();
+  for (launch.seed = 1; launch.seed <= 6; ++launch.seed) {
+    StartIn("main");
+    StartRunning();
+    Die();
+    Click("EndRun");
+    driver->Wait(0.4f);
+    EXPECT_FALSE(driver->CloseSheet()) << "seed " << launch.seed;
+  }
 }
 
 TEST_F(Runner, RestartsLeaveNothingBehind) {

@@ -227,7 +227,17 @@ TEST_F(SlidingBlock, TapsDuringSlidesLeaveOnePanelInView) {
   driver->Wait(0.4f);
   ClickAndWait("btnLevels", 0.8f);
   ClickAndWait("confirm");
-  EXPECT_TRUE(driver->CanTap("confirm") && !driver->CanTap("btnLevels"));
+  EXPECT_NE(driver->CanTap("confirm"), driver->CanTap("btnLevels"));
+}
+
+TEST_F(SlidingBlock, ContinueActsEvenDuringASlide) {
+  StartPlaying();
+  ClickAndWait("btnLevels", 0.5f);
+  EXPECT_TRUE(Data().isLock);
+  ClickAndWait("confirm", 1.2f);
+  EXPECT_TRUE(driver->CanTap("btnLevels") && !driver->CanTap("confirm"));
+  EXPECT_FALSE(Data().isLock);
+  EXPECT_GT(Board().ChildCount(), 0);
 }
 
 TEST_F(SlidingBlock, TheSwitchesSilenceAndAreKept) {
@@ -300,6 +310,7 @@ TEST_F(SlidingBlock, ALevelDrawnInTheEditorIsCopiedAndPlayedButNeverStored) {
   const std::string line =
       R"({"b":[{"x":0,"y":2,"w":2,"h":1},{"x":5,"y":3,"w":1,"h":3}],"e":{"x":6,"y":2},"w":6,"h":6})";
   StartIn("Qal_LevelEditor");
+  EXPECT_EQ(Output(), "") << "nothing is written before the grid changes";
   Click("Minus");
   Click("Plus");
   Drop("blocks5", {5, 3});

@@ -154,14 +154,16 @@ TEST_F(Stacking, PressesOnTheInterfaceDropNothingAndThePausePanelLeavesTimeRunni
   EXPECT_TRUE(WaitForSlide());
 }
 
-TEST_F(Stacking, TheSwitchesOfTheMenuSilenceTheStage) {
+// The one switch silences the game's sounds; the music plays on.
+TEST_F(Stacking, TheSwitchOfTheMenuSilencesTheStage) {
   StartIn(kMenuScene);
   Click("SoundSwitch");
-  Click("MusicSwitch");
+  EXPECT_FALSE(driver->CanTap("MusicSwitch"));
   Heard();
   ASSERT_TRUE(driver->PlayUntil([] { return IsSliding() && Game().score == 2; }, 20));
   EXPECT_THAT(Heard(), IsEmpty());
-  EXPECT_THAT(Mixer::Get().AudibleMusic(), IsEmpty());
+  EXPECT_THAT(Mixer::Get().AudibleMusic(), testing::Not(IsEmpty()));
+  EXPECT_FALSE(prefs::Has("MusicVolume"));
   Click("ButtonPause");
   Click("SoundSwitch");
   EXPECT_EQ(prefs::GetReal("SoundVolume"), 1);

@@ -4,6 +4,7 @@
 #include "games/tree_shooter/scenes/scenes.h"
 #include "games/tree_shooter/shooter.h"
 #include "games/tree_shooter/trees.h"
+#include "platform/scene/world.h"
 #include "platform/services/house_adverts.h"
 #include "tests/support/game_test.h"
 
@@ -370,18 +371,31 @@ TEST_F(TreeShooter, TheDebugCaptureNumbersItsPicturesAcrossRuns) {
 
 TEST_F(TreeShooter, TheAdvertDebugButtonsWorkWhenSwitchedOn) {
   UseAllAdverts();
-  StartWith([](Object& scene) { scene.AddChild("Adverts").Add<Klv_AdManager>().isDebug = true; });
+  StartWith([](Object& scene) {
+    auto& manager = scene.AddChild("Adverts").Add<Klv_AdManager>();
+    manager.isDebug = manager.isOnTop = true;
+  });
   driver->Wait(1);
+  testing::internal::CaptureStderr();
   Click("Show Full");
   EXPECT_EQ(adverts::CurrentCover(), adverts::Cover::Interstitial);
   driver->CloseSheet();
+  driver->Frame();
+  EXPECT_EQ(testing::internal::GetCapturedStderr(), "OnAdLoaded event received.\nOnAdLoaded event received.\n")
+      << "its opening and its closing";
   Click("Load Video");
   driver->Wait(1);
   Click("Show Video");
   EXPECT_EQ(adverts::CurrentCover(), adverts::Cover::Rewarded);
   driver->CloseSheet();
   Click("Show Banner");
+  driver->Wait(0.2f);
+  Object* strip = World::Get().Outside().FindChild("Banner/Strip");
+  ASSERT_TRUE(strip);
+  EXPECT_GT(ScreenPoint(*strip, strip->Position()).y, 1100) << "the banner lies at the top";
   Click("Hide Banner");
+  driver->Frame();
+  EXPECT_FALSE(World::Get().Outside().FindChild("Banner/Strip"));
 }
 
 TEST_F(TreeShooter, AnAdvertRequestTakesAVideoThenTheRewardedVideoAndNeverWaits) {

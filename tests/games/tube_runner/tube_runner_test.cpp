@@ -178,6 +178,18 @@ TEST_F(TubeRunner, TiltSteersOnlyOnAPhone) {
   }
 }
 
+// The one switch silences the run's sounds; the music plays on.
+TEST_F(TubeRunner, TheSwitchOfTheMenuSilencesTheRun) {
+  StartIn(kMenuScene);
+  Click("SoundSwitch");
+  EXPECT_FALSE(driver->CanTap("MusicSwitch"));
+  Heard();
+  ASSERT_TRUE(driver->PlayUntil([] { return IsAtLevel(2); }, 30));
+  EXPECT_THAT(Heard(), testing::IsEmpty());
+  EXPECT_THAT(Mixer::Get().AudibleMusic(), testing::ElementsAre("tube_runner/theme"));
+  EXPECT_FALSE(prefs::Has("MusicVolume"));
+}
+
 TEST_F(TubeRunner, StrangeStoredValuesDoNotStopPlay) {
   for (float value : {-7.f, 3e38f}) {
     Seed([value] {
