@@ -1,4 +1,5 @@
 // The hub as a finger meets it: its rating panel closed, its list scrolled by a drag, its tiles and its scoreboard.
+import assert from "node:assert/strict";
 import {Control, Sleep} from "./phone.mjs";
 
 // The hub, ready for a tap.
@@ -57,24 +58,33 @@ export async function EnterGame(phone, game, games) {
   throw new Error(`"${game}" did not open`);
 }
 
-// Home and the exit panel's Leave, by touch, back to the hub.
+// Home and the exit panel's Leave, by touch, back to the hub. A game may load its next stage just as Leave is
+// tapped, which takes the panel away under the finger: then Home is tapped again.
 export async function LeaveGame(phone) {
-  for (let attempt = 0; !Control(await phone.State(), "Home"); ++attempt) {
-    if (attempt === 40) throw new Error(`no Home in ${(await phone.State()).scene}`);
-    await Sleep(100);
+  const left = (one) => one.scene === "TopMenu" || (!Control(one, "ExitYes") && Control(one, "Home"));
+  for (let attempt = 0; attempt < 3; ++attempt) {
+    await phone.TapControl("Home", {timeout: 10000});
+    await phone.TapControl("ExitYes");
+    await phone.Until(left, "the hub, or the game without its exit panel", 30000);
+    await Sleep(500);  // a load that has begun ends in the hub
+    if ((await phone.State()).scene === "TopMenu") return AtHub(phone);
   }
-  await phone.TapControl("Home");
-  await phone.TapControl("ExitYes");
-  return AtHub(phone);
+  throw new Error("Leave never led back to the hub");
 }
 
-// What the scoreboard says, read by opening it and closing it again by touch.
+// What the scoreboard says, read by opening it and closing it again by touch. The rating panel may come up over
+// the hub just then: it is closed and the scoreboard opened again.
 export async function Scoreboard(phone) {
-  await AtHub(phone);
-  await phone.TapControl("Scoreboard");
-  const answer = await phone.Until((one) => Control(one, "ScoreboardClose"), "the scoreboard");
-  const texts = answer.texts.slice(answer.texts.indexOf("Scoreboard"));
+  const opened = (one) => Control(one, "ScoreboardClose") || Control(one, "RateClose");
+  let board = null;
+  for (let attempt = 0; attempt < 3 && !board; ++attempt) {
+    await AtHub(phone);
+    if (!(await phone.TapControl("Scoreboard", {unless: "RateClose"}))) continue;
+    const answer = await phone.Until(opened, "the scoreboard");
+    if (Control(answer, "ScoreboardClose")) board = answer;
+  }
+  assert.ok(board, "the scoreboard did not open");
   await phone.TapControl("ScoreboardClose");
   await phone.Until((one) => !Control(one, "ScoreboardClose"), "the scoreboard to close");
-  return texts;
+  return board.texts.slice(board.texts.indexOf("Scoreboard"));
 }

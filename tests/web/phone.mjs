@@ -132,17 +132,20 @@ export class Phone {
   }
 
   // Taps the control of that name where the program says it is, once a tap reaches it and it has stopped moving
-  // (panels ease in).
-  async TapControl(name, timeout) {
+  // (panels ease in). Gives up, with false, if the control named `unless` can be tapped first.
+  async TapControl(name, {timeout, unless} = {}) {
     let before;
     const still = (answer) => {
       const control = Control(answer, name);
       const same = control && JSON.stringify(control) === JSON.stringify(before);
       before = control;
-      return same;
+      return same || (unless && Control(answer, unless));
     };
-    const control = Control(await this.Until(still, `a control "${name}"`, timeout), name);
+    const answer = await this.Until(still, `a control "${name}"`, timeout);
+    const control = Control(answer, name);
+    if (unless && Control(answer, unless)) return false;
     await this.Tap([control.x, control.y]);
+    return true;
   }
 }
 
