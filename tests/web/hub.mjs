@@ -58,13 +58,13 @@ export async function EnterGame(phone, game, games) {
   throw new Error(`"${game}" did not open`);
 }
 
-// Home and the exit panel's Leave, by touch, back to the hub. A game may load its next stage just as Leave is
-// tapped, which takes the panel away under the finger: then Home is tapped again.
+// Home and the exit panel's Leave, by touch, back to the hub. A game may load its next stage or bring up a panel
+// of its own just as Home or Leave is tapped, which takes the tap away under the finger: then Home is tapped again.
 export async function LeaveGame(phone) {
   const left = (one) => one.scene === "TopMenu" || (!Control(one, "ExitYes") && Control(one, "Home"));
   for (let attempt = 0; attempt < 3; ++attempt) {
     await phone.TapControl("Home", {timeout: 10000});
-    await phone.TapControl("ExitYes");
+    if (!(await phone.TapControl("ExitYes", {timeout: 5000}).catch(() => false))) continue;
     await phone.Until(left, "the hub, or the game without its exit panel", 30000);
     await Sleep(500);  // a load that has begun ends in the hub
     if ((await phone.State()).scene === "TopMenu") return AtHub(phone);
