@@ -10,9 +10,13 @@ if ! command -v apt-get >/dev/null || ! command -v dpkg-query >/dev/null; then
   exit 0
 fi
 
+# A package is there when it is installed or when an installed one provides it (as a Node.js that brings its own npm).
+provided=$(dpkg-query -W -f='${db:Status-Status} ${Provides}\n' | sed -n 's/^installed //p' | tr ',' '\n' |
+  sed 's/ *(.*//; s/^ *//')
 missing=()
 for package in "${packages[@]}"; do
-  [[ $(dpkg-query -W -f='${db:Status-Status}' "$package" 2>/dev/null) == installed* ]] || missing+=("$package")
+  [[ $(dpkg-query -W -f='${db:Status-Status}' "$package" 2>/dev/null) == installed* ]] ||
+    grep -qxF "$package" <<<"$provided" || missing+=("$package")
 done
 [ ${#missing[@]} -gt 0 ] || exit 0
 

@@ -13,6 +13,8 @@
 //                            lets S seconds of real time go by while the page plays; the others run at once on a
 //                            simulated clock between two of the browser's frames (`play S` lets the open game's
 //                            scripted player play S seconds).
+//   tapyard.onNotice         optional, set by the page: onNotice(line) with one line for the player when the
+//                            browser's storage fails; play goes on.
 //   tapyard.onQuit           optional: called when the player quits from the menu. Without it the page reloads,
 //                            as a phone would start the program again.
 // The page sends nothing anywhere; the program's progress lives in the browser's storage (IndexedDB).
@@ -39,6 +41,11 @@ var tapyard = (globalThis.tapyard = globalThis.tapyard || {});
     lastLine = line;
   }
 
+  function warn(line) {
+    log(line);
+    if (tapyard.onNotice) tapyard.onNotice(line);
+  }
+
   Module.canvas = canvas;
   Module.arguments = ['--data-dir', dataFolder].concat(isTouchScreen ? ['--config', '/tmp/touch-screen.json'] : []);
   Module.printErr = log;
@@ -57,7 +64,7 @@ var tapyard = (globalThis.tapyard = globalThis.tapyard || {});
     saving = true;
     FS.syncfs(false, (error) => {
       saving = false;
-      if (error && !failing) log(`cannot save progress in this browser's storage (${error.message || error}): play goes on, but progress may be lost`);
+      if (error && !failing) warn(`cannot save progress in this browser's storage (${error.message || error}): play goes on, but progress may be lost`);
       failing = Boolean(error);
       // Storage cleared under the page leaves a closed database behind: the next save opens it afresh.
       if (error) delete IDBFS.dbs[dataFolder];
@@ -79,11 +86,11 @@ var tapyard = (globalThis.tapyard = globalThis.tapyard || {});
     try {
       FS.mount(IDBFS, {}, dataFolder);
     } catch (error) {
-      return log(`this browser keeps no storage for the page (${error.message || error}): play goes on, but progress is not saved`);
+      return warn(`this browser keeps no storage for the page (${error.message || error}): play goes on, but progress is not saved`);
     }
     addRunDependency('tapyard-data');
     FS.syncfs(true, (error) => {
-      if (error) log(`cannot read progress from this browser's storage (${error.message || error}): play goes on, but progress may not be saved`);
+      if (error) warn(`cannot read progress from this browser's storage (${error.message || error}): play goes on, but progress may not be saved`);
       else mounted = true;
       removeRunDependency('tapyard-data');
     });

@@ -27,4 +27,4 @@ target_link_options(
 # A change of the assets needs a new pack.
 file(GLOB_RECURSE assets CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/assets/*)
 set_property(TARGET web APPEND PROPERTY LINK_DEPENDS ${assets})
-add_custom_command(TARGET web POST_BUILD COMMAND ${CMAKE_COMMAND} -E copy_directory ${PROJECT_SOURCE_DIR}/web ${site})
+include(${PROJECT_SOURCE_DIR}/cmake/web_site.cmake)

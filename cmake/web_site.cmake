@@ -1,0 +1,17 @@
+# The page around the program that the target web links into ${site}: web/ and the collection's icon are copied
+# beside it, and the service worker is told the site's files and a stamp of their contents, so that a new build
+# replaces what the browser kept.
+file(GLOB_RECURSE page_files CONFIGURE_DEPENDS RELATIVE ${PROJECT_SOURCE_DIR}/web ${PROJECT_SOURCE_DIR}/web/*)
+list(REMOVE_ITEM page_files service_worker.js)
+foreach(file IN LISTS page_files)
+  configure_file(${PROJECT_SOURCE_DIR}/web/${file} ${site}/${file} COPYONLY)
+endforeach()
+configure_file(${PROJECT_SOURCE_DIR}/assets/icon.svg ${site}/icons/icon.svg COPYONLY)
+
+add_custom_target(
+  site ALL
+  COMMAND ${CMAKE_COMMAND} -DSITE=${site} -DWORKER=${PROJECT_SOURCE_DIR}/web/service_worker.js -P
+          ${PROJECT_SOURCE_DIR}/cmake/stamp_service_worker.cmake
+  COMMENT "Stamping the service worker"
+  VERBATIM)
+add_dependencies(site web)
