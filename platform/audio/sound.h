@@ -48,6 +48,9 @@ std::vector<Tone> Arpeggio(const std::string& notes, float gap, Tone tone);
 // Each name is synthesised once and then shared.
 Sound Synthesise(const std::string& name, const std::vector<Tone>& tones);
 
+// Lets go of the sounds that nothing refers to any more, playing or not. One that is asked for again is made again.
+void ForgetUnusedSounds();
+
 enum class Instrument { Bass, Pad, Keys, Pluck, Lead, Flute, Bells, Kick, Snare, Hat };
 
 // One line of a tune. Its steps are parted by blanks: a note "C4", a chord "C4+E4+G4", a drum hit "x",

@@ -179,10 +179,12 @@ void AddVoice(std::vector<Tone>& tones, const Voice& voice, float beat, float le
   }
 }
 
-Sound& Known(const std::string& name) {
+std::map<std::string, Sound>& AllKnown() {
   static std::map<std::string, Sound> sounds;
-  return sounds[name];
+  return sounds;
 }
+
+Sound& Known(const std::string& name) { return AllKnown()[name]; }
 
 // A game asks for all its tunes at once. They are made one after another, so that no more than one is ever
 // held twice over, as it is made and as it is stored.
@@ -203,6 +205,13 @@ Sound NewSound(const std::string& name, float length, bool isMusic, Make make) {
 }
 
 }  // namespace
+
+void ForgetUnusedSounds() {
+  std::erase_if(AllKnown(), [](const auto& known) { return known.second.use_count() <= 1; });
+  // A finished tune is held only for the next one to wait on.
+  auto& last = LastTune();
+  if (last.valid() && last.wait_for(std::chrono::seconds(0)) == std::future_status::ready) last = {};
+}
 
 float Pitch(std::string_view note) {
   size_t letter = note.empty() ? note.npos : std::string_view("C D EF G A B").find(note.front());

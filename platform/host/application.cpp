@@ -11,6 +11,7 @@
 #include "platform/physics/pointer.h"
 #include "platform/render/capture.h"
 #include "platform/render/font.h"
+#include "platform/render/picture.h"
 #include "platform/scene/per_run.h"
 #include "platform/scene/random.h"
 #include "platform/scene/scheduler.h"
@@ -73,6 +74,11 @@ void RunRules(World& world) {
   Canvas::PlaceAll();
 }
 
+void ForgetUnused() {
+  ForgetUnusedPictures();
+  ForgetUnusedSounds();
+}
+
 }  // namespace
 
 Application::Run::~Run() {
@@ -110,6 +116,8 @@ bool Application::RunFrame(double seconds, Display& display) {
   Mixer::Get().Suspend(adverts::CurrentCover() != adverts::Cover::None);
   Scheduler::Get().DropEnded();
   World::Get().Bury();
+  // What the scene that was left behind alone used would otherwise stay for the rest of the run.
+  if (loaded) ForgetUnused();
   return loaded;
 }
 

@@ -12,11 +12,15 @@
 namespace tapyard {
 namespace {
 
+using KnownPictures = std::map<std::string, std::shared_ptr<const PictureData>>;
+
 // Never destroyed: the graphics context may be gone by the time the program's statics are.
-std::shared_ptr<const PictureData>& Known(const std::string& name) {
-  static auto& pictures = *new std::map<std::string, std::shared_ptr<const PictureData>>;
-  return pictures[name];
+KnownPictures& AllKnown() {
+  static auto& pictures = *new KnownPictures;
+  return pictures;
 }
+
+std::shared_ptr<const PictureData>& Known(const std::string& name) { return AllKnown()[name]; }
 
 float Attribute(const std::string& svg, const std::string& name) {
   size_t at = svg.find(" " + name + "=");
@@ -82,6 +86,10 @@ Picture Picture::FromSvg(const std::string& name, std::string svg) {
   Picture picture;
   picture.data_ = known;
   return picture;
+}
+
+void ForgetUnusedPictures() {
+  std::erase_if(AllKnown(), [](const auto& known) { return known.second.use_count() <= 1; });
 }
 
 Picture SpotPicture(Spot spot) {

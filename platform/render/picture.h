@@ -55,6 +55,10 @@ class Picture {
   std::shared_ptr<const PictureData> data_;
 };
 
+// Lets go of the drawings that no picture refers to any more, and of their pixels. One that is asked for again is
+// made again from its source.
+void ForgetUnusedPictures();
+
 // White shapes for particles, glows and shadows.
 enum class Spot { Disc, Square, Glow, Ring, Star, Spark };
 Picture SpotPicture(Spot spot);

@@ -108,5 +108,25 @@ TEST_F(Audio, OnlyOneGamesMusicIsHeard) {
   }
 }
 
+// A sound that only the cache holds is let go at a scene load, and made again the same when asked for.
+TEST_F(Audio, ASceneLoadLetsGoOfTheSoundsThatNothingHoldsOrPlays) {
+  launch.scenes = {{"Next", -1, [](Object&) {}}};
+  Sound held = Steady("test/held");
+  Steady("test/dropped");
+  StoredSamples remade = Steady("test/remade")->samples.get();
+  StartWith([](Object& scene) {
+    auto& source = scene.AddChild("Player").Add<AudioSource>(Steady("test/playing"));
+    source.loop = source.playOnEnable = true;
+    KeepAcrossScenes(source.Owner());
+  });
+  LoadScene("Next");
+  driver->Frame();
+  auto lengthAskedAgain = [](const char* name) { return Synthesise(name, {{.length = 0.5f}})->length; };
+  EXPECT_EQ(lengthAskedAgain("test/held"), 1);
+  EXPECT_EQ(lengthAskedAgain("test/playing"), 1);
+  EXPECT_EQ(lengthAskedAgain("test/dropped"), 0.5f);
+  EXPECT_EQ(Steady("test/remade")->samples.get(), remade);
+}
+
 }  // namespace
 }  // namespace tapyard

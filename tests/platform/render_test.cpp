@@ -93,6 +93,33 @@ TEST_F(Render, ACaptureCanBeReadInALaterRunAndADamagedOneGivesNoPicture) {
   EXPECT_FALSE(LoadPictureFile("none.png"));
 }
 
+// A drawing that nothing shows any more is let go at a scene load, and drawn the same when it is shown again.
+TEST_F(Render, ASceneLoadLetsGoOfTheDrawingsThatNothingShows) {
+  static const std::string kDot =
+      "<svg width='300' height='300'><circle cx='150' cy='150' r='120' fill='#f80'/></svg>";
+  auto showing = [](const char* name) {
+    return [name](Object& scene) {
+      AddCamera(scene);
+      scene.AddChild(name).Add<Sprite>(Picture::FromSvg(name, kDot));
+    };
+  };
+  launch.scenes = {{"Dot", -1, showing("test/dot")}, {"Other", -1, showing("test/other")}};
+  Picture held = Picture::FromSvg("test/held", kDot);
+  StartIn("Dot");
+  Bitmap first = driver->Shot();
+  LoadScene("Other");
+  driver->Frame();
+  const std::string changed = "<svg width='1' height='1'/>";
+  EXPECT_EQ(Picture::FromSvg("test/held", changed), held);
+  EXPECT_EQ(Picture::FromSvg("test/other", changed).Size(), Vec2(300));
+  EXPECT_EQ(Picture::FromSvg("test/dot", changed).Size(), Vec2(1)) << "the dot is let go";
+  LoadScene("Other");
+  driver->Frame();
+  LoadScene("Dot");
+  driver->Frame();
+  EXPECT_EQ(driver->Shot().bytes, first.bytes);
+}
+
 // A PNG file holds colours that are not multiplied by alpha.
 TEST(Pictures, KeepTheirTranslucentColoursThroughAPngFile) {
   Bitmap drawn =
