@@ -95,15 +95,20 @@ TEST_F(Tour, WithAllAdverts) {
   GoRoundTwice();
 }
 
+// What is held depends on the game left last, since a load lets go of what only the scene before it used; so both
+// measures are taken after the same game.
 TEST_F(Tour, MemoryStaysWhereTheFirstRoundLeftIt) {
-  auto inUse = [] { return double(mallinfo2().uordblks + mallinfo2().hblkhd) / (1 << 20); };
+  auto inUse = [this] {
+    Visit("knife", 5, false);
+    return double(mallinfo2().uordblks + mallinfo2().hblkhd) / (1 << 20);
+  };
   StartAtTheSplash();
   VisitAll(40);
   double first = inUse();
   while (driver->Elapsed() < Amount("TAPYARD_TOUR_SECONDS", 1200)) VisitAll(20);
-  Log(fmt::format("{:.1f} MiB after the first round, {:.1f} MiB after {:.0f} s", first, inUse(),
-                  driver->Elapsed()));
-  EXPECT_LE(inUse(), first * 1.1);
+  double last = inUse();
+  Log(fmt::format("{:.1f} MiB after the first round, {:.1f} MiB after {:.0f} s", first, last, driver->Elapsed()));
+  EXPECT_LE(last, first * 1.1);
 }
 
 TEST_F(Tour, EverySceneHasItsOwnNameAndPositionAndOpensByItself) {
