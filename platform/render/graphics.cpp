@@ -11,6 +11,8 @@
 #include "platform/render/shaders.h"
 #include "platform/scene/aside.h"
 #include "platform/scene/containers.h"
+#include "platform/scene/world.h"
+#include "platform/ui/image.h"
 
 namespace tapyard {
 namespace {
@@ -57,6 +59,14 @@ bool HasMeshes(const Pass& pass) { return !pass.solids.empty() || !pass.blended.
 }  // namespace
 
 class Graphics::Backend {
+  // Drawings turned into pixels aside before they are first drawn. The name tells whether the address still holds
+  // the same drawing.
+  struct Ahead {
+    std::string name;
+    std::shared_future<Bitmap> bitmap;
+  };
+  using Foreseen = std::unordered_map<const PictureData*, Ahead>;
+
  public:
   Backend() {
     using Vertex = FlatList::Vertex;
@@ -72,6 +82,7 @@ class Graphics::Backend {
   void Draw(glm::ivec2 size) {
     if (!picture || picture->size != size) Resize(size);
     std::vector<Pass> passes = ListDrawing(Vec2(size));
+    ForeseeScene();
     RasteriseAhead(passes);
     bool deep = std::any_of(passes.begin(), passes.end(), HasMeshes);
     (deep ? deep_ : picture)->Bind();
@@ -136,6 +147,9 @@ class Graphics::Backend {
     deep_.emplace(size, kSamples);
     spare_.reset();
     fineness_ = std::clamp(std::ceil(float(size.y) / kScreenSize.y * 4) / 4, 0.75f, 2.f);
+    // What was drawn ahead at the old fineness is drawn again.
+    foreseen_.clear();
+    foreseenRoots_.clear();
   }
 
   void DrawPass(const Pass& pass, bool deep) {
@@ -209,8 +223,10 @@ class Graphics::Backend {
     return !texture || (!data.svg.empty() && texture->fineness != fineness_);
   }
 
-  Bitmap Rasterised(const PictureData& data) const {
-    glm::ivec2 wanted(glm::ceil(data.size * fineness_));
+  Bitmap Rasterised(const PictureData& data) const { return Rasterised(data, fineness_); }
+
+  static Bitmap Rasterised(const PictureData& data, float fineness) {
+    glm::ivec2 wanted(glm::ceil(data.size * fineness));
     return data.svg.empty() ? Bitmap() : Rasterise(data.svg, wanted.x, wanted.y);
   }
 
@@ -219,7 +235,8 @@ class Graphics::Backend {
   void RasteriseAhead(const std::vector<Pass>& passes) {
     std::vector<const PictureData*> due;
     auto consider = [&](const PictureData* data) {
-      if (data && !data->svg.empty() && NeedsPixels(*data) && !Contains(due, data)) due.push_back(data);
+      if (data && !data->svg.empty() && NeedsPixels(*data) && !foreseen_.contains(data) && !Contains(due, data))
+        due.push_back(data);
     };
     for (const Pass& pass : passes) {
       for (const FlatList::Batch& batch : pass.flat.batches)
@@ -233,11 +250,49 @@ class Graphics::Backend {
     for (size_t index = 0; index < due.size(); ++index) rasterised_[due[index]] = drawing[index].get();
   }
 
+  // A panel that a scene holds hidden would otherwise turn its drawings into pixels in the frame it first shows,
+  // so each new scene has all of its pictures drawn aside from the start.
+  void ForeseeScene() {
+    std::vector<Object*> roots = World::Get().GameRoots();
+    if (std::exchange(foreseenRoots_, roots) == roots) return;
+    Foreseen kept;
+    for (Object* root : roots) Foresee(*root, kept);
+    foreseen_ = std::move(kept);
+  }
+
+  void Foresee(const Object& object, Foreseen& kept) {
+    for (const auto& component : object.Components()) {
+      const PictureData* data = PictureOf(*component);
+      if (!data || data->svg.empty() || !NeedsPixels(*data) || kept.contains(data)) continue;
+      auto known = foreseen_.find(data);
+      if (known != foreseen_.end() && known->second.name == data->name) kept.emplace(data, known->second);
+      else
+        kept.emplace(data,
+                     Ahead{data->name, DoAside([copy = PictureData{data->name, data->size, data->svg},
+                                                fineness = fineness_] { return Rasterised(copy, fineness); })});
+    }
+    for (int index = 0; index < object.ChildCount(); ++index) Foresee(object.Child(index), kept);
+  }
+
+  static const PictureData* PictureOf(const Component& component) {
+    if (auto* image = dynamic_cast<const Image*>(&component)) return image->picture.Data();
+    if (auto* sprite = dynamic_cast<const Sprite*>(&component)) return sprite->picture.Data();
+    return nullptr;
+  }
+
+  Bitmap PixelsOf(const PictureData& data) {
+    if (auto ahead = rasterised_.find(&data); ahead != rasterised_.end()) return std::move(ahead->second);
+    auto known = foreseen_.find(&data);
+    if (known == foreseen_.end() || known->second.name != data.name) return Rasterised(data);
+    Bitmap bitmap = known->second.bitmap.get();
+    foreseen_.erase(known);
+    return bitmap;
+  }
+
   void BindPicture(const PictureData& data, bool repeats) {
     auto* texture = static_cast<Texture*>(data.uploaded.get());
     if (NeedsPixels(data)) {
-      auto ahead = rasterised_.find(&data);
-      Bitmap drawn = ahead != rasterised_.end() ? std::move(ahead->second) : Rasterised(data);
+      Bitmap drawn = PixelsOf(data);
       const Bitmap& bitmap = data.svg.empty() ? data.bitmap : drawn;
       if (bitmap.bytes.empty()) ReportFault("the picture \"" + data.name + "\" cannot be drawn");
       texture = new Texture(GL_RGBA, {bitmap.width, bitmap.height}, bitmap.bytes.data(), !bitmap.bytes.empty());
@@ -305,6 +360,8 @@ class Graphics::Backend {
   float fineness_ = 1;
   bool warm_ = false;
   std::unordered_map<const PictureData*, Bitmap> rasterised_;
+  Foreseen foreseen_;
+  std::vector<Object*> foreseenRoots_;
 };
 
 Graphics::Graphics() : backend_(std::make_unique<Backend>()) {}
