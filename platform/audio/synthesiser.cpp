@@ -10,8 +10,26 @@
 namespace tapyard {
 namespace {
 
-using Samples = std::vector<float>;
 constexpr float kLoudest = 0.8f;
+
+// A sound being made, held in pieces so that each piece can go as soon as it is stored: a long tune is then
+// never held both as it is made and as it is stored.
+class Samples {
+ public:
+  explicit Samples(size_t count) : count_(count) {
+    for (size_t left = count; left > 0; left -= std::min(left, kPiece))
+      pieces_.emplace_back(std::min(left, kPiece));
+  }
+  size_t size() const { return count_; }
+  float& operator[](size_t at) { return pieces_[at / kPiece][at % kPiece]; }
+  // Lets go of the piece that holds `at`, which is not read again.
+  void Drop(size_t at) { std::vector<float>().swap(pieces_[at / kPiece]); }
+  static constexpr size_t kPiece = size_t(1) << 16;
+
+ private:
+  size_t count_;
+  std::vector<std::vector<float>> pieces_;
+};
 
 size_t SampleAt(float seconds) { return size_t(std::lround(double(seconds) * kSampleRate)); }
 
@@ -71,27 +89,32 @@ void AddTone(Samples& samples, const Tone& tone, Dice& dice) {
   }
 }
 
-// A tune's echo, worked out sample by sample as it is stored, so that the tune is never held twice.
-auto Echoed(const Samples& dry, float delay) {
-  size_t count = dry.size(), shift = SampleAt(delay) % count, twice = 2 * shift % count;
-  return [&dry, count, shift, twice](size_t at) {
-    return dry[at] + 0.2f * dry[(at + count - shift) % count] + 0.07f * dry[(at + count - twice) % count];
+// A tune's echo, added in place. The dry samples that the echo still needs are kept in a short ring.
+void AddEcho(Samples& samples, float delay) {
+  size_t count = samples.size(), shift = SampleAt(delay) % count, twice = 2 * shift % count;
+  std::vector<float> dry(std::max(shift, twice));
+  auto before = [&](size_t at, size_t back) {
+    return at >= back ? dry[(at - back) % dry.size()] : samples[at + count - back];
   };
-}
-
-auto AsIs(const Samples& samples) {
-  return [&samples](size_t at) { return samples[at]; };
+  for (size_t at = 0; at < count; ++at) {
+    float now = samples[at], once = shift ? before(at, shift) : now, again = twice ? before(at, twice) : now;
+    samples[at] = now + 0.2f * once + 0.07f * again;
+    if (!dry.empty()) dry[at % dry.size()] = now;
+  }
 }
 
 // Brings the peak down to that level, or also up to it, and keeps sixteen bits a sample.
-template <class Source>
-StoredSamples Store(size_t count, Source sampleAt, float level, bool alsoRaise) {
+StoredSamples Store(Samples samples, float level, bool alsoRaise) {
+  size_t count = samples.size();
   float peak = 1e-6f;
-  for (size_t at = 0; at < count; ++at) peak = std::max(peak, std::abs(sampleAt(at)));
+  for (size_t at = 0; at < count; ++at) peak = std::max(peak, std::abs(samples[at]));
   float scale = (peak < level && !alsoRaise ? 1 : level / peak) * kStoredFullScale;
-  StoredSamples stored(count);
-  for (size_t at = 0; at < count; ++at)
-    stored[at] = int16_t(std::lround(std::clamp(sampleAt(at) * scale, -kStoredFullScale, kStoredFullScale)));
+  StoredSamples stored;
+  stored.reserve(count);
+  for (size_t at = 0; at < count; ++at) {
+    stored.push_back(int16_t(std::lround(std::clamp(samples[at] * scale, -kStoredFullScale, kStoredFullScale))));
+    if (at % Samples::kPiece == Samples::kPiece - 1 || at + 1 == count) samples.Drop(at);
+  }
   return stored;
 }
 
@@ -238,10 +261,8 @@ Sound Synthesise(const std::string& name, const std::vector<Tone>& tones) {
   if (sound) return sound;
   float length = 0;
   for (const Tone& tone : tones) length = std::max(length, tone.start + tone.length);
-  return sound = NewSound(name, length, false, [tones, length] {
-           Samples samples = Render(tones, length);
-           return Store(samples.size(), AsIs(samples), kLoudest, false);
-         });
+  return sound = NewSound(name, length, false,
+                          [tones, length] { return Store(Render(tones, length), kLoudest, false); });
 }
 
 Sound Compose(const std::string& name, float beatsPerMinute, const std::vector<Voice>& voices, float level) {
@@ -254,7 +275,8 @@ Sound Compose(const std::string& name, float beatsPerMinute, const std::vector<V
   for (const Voice& voice : voices) AddVoice(tones, voice, beat, length);
   return sound = NewSound(name, length, true, [tones, length, beat, level] {
            Samples samples = Render(tones, length);
-           return Store(samples.size(), Echoed(samples, 0.75f * beat), level, true);
+           AddEcho(samples, 0.75f * beat);
+           return Store(std::move(samples), level, true);
          });
 }
 
