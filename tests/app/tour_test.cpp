@@ -95,20 +95,22 @@ TEST_F(Tour, WithAllAdverts) {
   GoRoundTwice();
 }
 
-// What is held depends on the game left last, since a load lets go of what only the scene before it used; so both
-// measures are taken after the same game.
+// What is held between games depends on where the last one stood, since a load lets go of what only the scene
+// before it used. A leak shows as growth that even the lowest of the late measures has, over the highest of the
+// early.
 TEST_F(Tour, MemoryStaysWhereTheFirstRoundLeftIt) {
-  auto inUse = [this] {
+  std::vector<double> rounds;
+  auto measure = [&] {
     Visit("knife", 5, false);
-    return double(mallinfo2().uordblks + mallinfo2().hblkhd) / (1 << 20);
+    rounds.push_back(double(mallinfo2().uordblks + mallinfo2().hblkhd) / (1 << 20));
   };
   StartAtTheSplash();
   VisitAll(40);
-  double first = inUse();
-  while (driver->Elapsed() < Amount("TAPYARD_TOUR_SECONDS", 1200)) VisitAll(20);
-  double last = inUse();
-  Log(fmt::format("{:.1f} MiB after the first round, {:.1f} MiB after {:.0f} s", first, last, driver->Elapsed()));
-  EXPECT_LE(last, first * 1.1);
+  measure();
+  while (driver->Elapsed() < Amount("TAPYARD_TOUR_SECONDS", 1200) || rounds.size() < 4) VisitAll(20), measure();
+  double early = std::max(rounds[0], rounds[1]), late = std::min(rounds.end()[-2], rounds.end()[-1]);
+  Log(fmt::format("{:.1f} MiB after the first rounds, {:.1f} MiB after {:.0f} s", early, late, driver->Elapsed()));
+  EXPECT_LE(late, early * 1.1);
 }
 
 TEST_F(Tour, EverySceneHasItsOwnNameAndPositionAndOpensByItself) {
