@@ -32,10 +32,12 @@ constexpr size_t kGlyphsAheadPerFrame = 2;
 PerRun<bool> screenMaySleep{true};
 
 // Pictures, tunes and meshes are made and dropped in large blocks. Handed straight back to the system when they are
-// freed, instead of being kept for the next, they do not hold the memory at its peak for the rest of the run.
+// freed, instead of being kept for the next, they do not hold the memory at its peak for the rest of the run. The
+// threads that make them and the driver's own share two pools, so that what one frees the others use again.
 void ReturnLargeBlocks() {
 #ifdef __GLIBC__
   mallopt(M_MMAP_THRESHOLD, 256 << 10);
+  mallopt(M_ARENA_MAX, 2);
 #endif
 }
 
