@@ -2,6 +2,8 @@
 
 #include <GLES3/gl3.h>
 
+#include <glm/gtc/packing.hpp>
+#include <limits>
 #include <optional>
 #include <unordered_map>
 
@@ -34,16 +36,40 @@ void Viewport(Area pixels) {
   Scissor(pixels);
 }
 
+// What the driver keeps of a mesh's corner: a direction needs no more than ten bits an axis, nor a colour eight
+// bits a channel, to be drawn the same.
+struct PackedVertex {
+  Vec3 position;
+  uint32_t normal;
+  Vec2 uv;
+  glm::u8vec4 color;
+};
+
+std::vector<PackedVertex> Packed(const std::vector<Mesh::Vertex>& vertices) {
+  std::vector<PackedVertex> packed;
+  packed.reserve(vertices.size());
+  for (const Mesh::Vertex& vertex : vertices)
+    packed.push_back({vertex.position, glm::packSnorm3x10_1x2(Vec4(vertex.normal, 0)), vertex.uv,
+                      glm::u8vec4(glm::round(glm::clamp(vertex.color, 0.f, 1.f) * 255.f))});
+  return packed;
+}
+
+// Gives the triangles to the driver, with indices of sixteen bits where they fit, and lets go of the mesh's own.
 const Geometry& GeometryOf(const MeshData& data) {
-  using Vertex = Mesh::Vertex;
+  using Vertex = PackedVertex;
   if (!data.uploaded) {
     auto geometry = std::make_unique<Geometry>();
     geometry->Field<Vertex>(0, 3, offsetof(Vertex, position));
-    geometry->Field<Vertex>(1, 3, offsetof(Vertex, normal));
+    geometry->Field<Vertex>(1, 4, offsetof(Vertex, normal), GL_INT_2_10_10_10_REV);
     geometry->Field<Vertex>(2, 2, offsetof(Vertex, uv));
-    geometry->Field<Vertex>(3, 4, offsetof(Vertex, color));
-    geometry->Fill(data.mesh.vertices, data.mesh.indices, GL_STATIC_DRAW);
+    geometry->Field<Vertex>(3, 4, offsetof(Vertex, color), GL_UNSIGNED_BYTE);
+    const Mesh& mesh = data.mesh;
+    if (mesh.vertices.size() <= std::numeric_limits<uint16_t>::max() + size_t(1))
+      geometry->Fill(Packed(mesh.vertices), std::vector<uint16_t>(mesh.indices.begin(), mesh.indices.end()),
+                     GL_STATIC_DRAW);
+    else geometry->Fill(Packed(mesh.vertices), mesh.indices, GL_STATIC_DRAW);
     data.uploaded = std::move(geometry);
+    data.mesh = {};
   }
   return static_cast<const Geometry&>(*data.uploaded);
 }
@@ -81,6 +107,7 @@ class Graphics::Backend {
   // Flat things smooth their own edges, so only cameras that see meshes pay for anti-aliasing.
   void Draw(glm::ivec2 size) {
     if (!picture || picture->size != size) Resize(size);
+    SendNewMeshes();
     std::vector<Pass> passes = ListDrawing(Vec2(size));
     ForeseeScene();
     RasteriseAhead(passes);
@@ -103,6 +130,12 @@ class Graphics::Backend {
     glDepthMask(true);
     glClearColor(0.07f, 0.065f, 0.15f, 1);
     glClear(what);
+  }
+
+  // A mesh not drawn yet would otherwise be held twice over, in its building form and later by the driver.
+  static void SendNewMeshes() {
+    for (const std::weak_ptr<const MeshData>& made : TakeNewMeshes())
+      if (auto mesh = made.lock()) GeometryOf(*mesh);
   }
 
   // A driver finishes its shaders only when they first draw. This does that for a deep scene, in the states that
@@ -181,7 +214,7 @@ class Graphics::Backend {
                          glm::u8vec4(glm::clamp(WithAlpha(uv.y > 0 ? top : bottom, 1), 0.f, 1.f) * 255.f + 0.5f)});
     glDisable(GL_CULL_FACE);
     program.Use();
-    flat_.Fill(corners, {0, 1, 2, 0, 2, 3}, GL_STREAM_DRAW);
+    flat_.Fill(corners, std::vector<uint32_t>{0, 1, 2, 0, 2, 3}, GL_STREAM_DRAW);
     flat_.Draw(0, 6);
   }
 
@@ -344,7 +377,7 @@ class Graphics::Backend {
     program.Set("normalMatrix", NormalMatrix(glm::mat3(model), mirrored));
     Switch(GL_CULL_FACE, !material.twoSided);
     glFrontFace(mirrored ? GL_CCW : GL_CW);
-    GeometryOf(*renderer.mesh.operator->()).Draw(0, renderer.mesh->mesh.indices.size());
+    GeometryOf(*renderer.mesh.operator->()).Draw(0, renderer.mesh->indexCount);
   }
 
   Geometry flat_;

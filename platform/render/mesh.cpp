@@ -9,6 +9,12 @@ namespace {
 
 PerRun<std::map<std::string, SharedMesh>> known;
 
+struct NewMeshes {
+  bool taken = false;
+  std::vector<std::weak_ptr<const MeshData>> meshes;
+};
+NewMeshes newMeshes;
+
 Vec3 FaceNormal(const Mesh& mesh, uint32_t a, uint32_t b, uint32_t c) {
   Vec3 corner = mesh.vertices[a].position;
   return glm::cross(mesh.vertices[b].position - corner, mesh.vertices[c].position - corner);
@@ -99,13 +105,20 @@ SharedMesh::SharedMesh(Mesh mesh) {
   mesh.vertices.shrink_to_fit();
   mesh.indices.shrink_to_fit();
   Bounds bounds = mesh.GetBounds();
-  data_ = std::make_shared<MeshData>(MeshData{std::move(mesh), bounds});
+  size_t indexCount = mesh.indices.size();
+  data_ = std::make_shared<MeshData>(MeshData{std::move(mesh), bounds, indexCount});
+  if (newMeshes.taken) newMeshes.meshes.push_back(data_);
 }
 
 SharedMesh::SharedMesh(const std::string& name, const std::function<Mesh()>& build) {
   SharedMesh& shared = (*known)[name];
   if (!shared) shared = build();
   *this = shared;
+}
+
+std::vector<std::weak_ptr<const MeshData>> TakeNewMeshes() {
+  newMeshes.taken = true;
+  return std::exchange(newMeshes.meshes, {});
 }
 
 }  // namespace tapyard

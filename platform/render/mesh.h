@@ -55,9 +55,12 @@ Mesh Lathe(const std::vector<Vec2>& profile, int sides = 20, float fromYaw = 0, 
 // An outline in x and y, which need not be convex, given depth along z.
 Mesh Extrusion(std::vector<Vec2> outline, float depth);
 
+// The triangles go to the graphics driver in the frame after the mesh is made, or when it is first drawn if that is
+// sooner, and the driver keeps them from then on, so `mesh` is empty after that; `bounds` and `indexCount` stay.
 struct MeshData {
-  Mesh mesh;
+  mutable Mesh mesh;
   Bounds bounds;
+  size_t indexCount = 0;
   mutable std::unique_ptr<Uploaded> uploaded{};
 };
 
@@ -76,5 +79,8 @@ class SharedMesh {
  private:
   std::shared_ptr<const MeshData> data_;
 };
+
+// The meshes made since the last call, once a first call has said that something takes them.
+std::vector<std::weak_ptr<const MeshData>> TakeNewMeshes();
 
 }  // namespace tapyard

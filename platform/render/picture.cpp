@@ -27,10 +27,15 @@ float Attribute(const std::string& svg, const std::string& name) {
   return at == svg.npos ? 0 : std::strtof(svg.c_str() + std::min(svg.size(), at + name.size() + 3), nullptr);
 }
 
+// Converted only when its pixels are not laid out as a bitmap's already, so that a large drawing is not held
+// three times over at once.
 Bitmap TakeSurface(SDL_Surface* surface) {
   if (!surface) return {};
-  SDL_Surface* converted = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGBA32, 0);
-  SDL_FreeSurface(surface);
+  SDL_Surface* converted = surface;
+  if (surface->format->format != SDL_PIXELFORMAT_RGBA32) {
+    converted = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_FreeSurface(surface);
+  }
   if (!converted) return {};
   Bitmap bitmap(converted->w, converted->h);
   uint8_t* to = bitmap.bytes.data();

@@ -1,4 +1,5 @@
 #include "platform/render/capture.h"
+#include "platform/scene/world.h"
 #include "tests/platform/platform_test.h"
 
 namespace tapyard {
@@ -44,6 +45,25 @@ TEST_F(Render, SkyMeshesSpritesAndWidgetsLieInTheirOrder) {
   EXPECT_TRUE(Near(At(picture, 0, -2), {0.5f, 0.5f, 0}, 0.02f));
   EXPECT_EQ(At(picture, -0.3f, -4), Vec3(1));
   for (float x : {-0.7f, 0.3f}) EXPECT_EQ(At(picture, x, -4).r, 0) << x;
+}
+
+// The driver takes a mesh in the frame after it is made, and keeps what it needs to draw it later, also one too
+// large for short indices.
+TEST_F(Render, MeshesFirstShownLaterOrTooLargeForShortIndicesDrawWhole) {
+  StartWith(AddCamera);
+  Object& scene = World::Get().ActiveRoot();
+  Mesh row;
+  for (int box = 0; box < 3000; ++box) row.Add(Box(Vec3(0.2f)).Moved({-3 + float(box) * 0.002f, 0, 0}));
+  ASSERT_GT(row.vertices.size(), 65536u);
+  Object& large = scene.AddChild("Large");
+  large.Add<MeshRenderer>(std::move(row), kRed);
+  large.SetActive(false);
+  scene.AddChild("Small").At(0, 2).Add<MeshRenderer>(Box(Vec3(1)), kRed);
+  driver->Frame();
+  large.SetActive(true);
+  Bitmap picture = driver->Shot();
+  for (float x : {-3.f, 2.9f}) EXPECT_GT(At(picture, x, 0).r, 0.6f) << x;
+  EXPECT_GT(At(picture, 0, 2).r, 0.6f);
 }
 
 TEST_F(Render, EdgesAreSmoothFogThickensAndTheEffectSplitsColours) {

@@ -157,7 +157,7 @@ MeshRenderer& AddSlabModel(Object& slab, const StageDesign& design) {
   auto& body = model.Add<MeshRenderer>(
       SharedMesh("stacking/slab", [] { return RoundedBox(Vec3(1), 0.02f, 1).Painted(Hex(0xdcdce6), kWhite); }));
   SharedMesh trim(design.scene + "/trim", design.trim);
-  if (!trim->mesh.vertices.empty()) model.Add<MeshRenderer>(trim);
+  if (trim->indexCount > 0) model.Add<MeshRenderer>(trim);
   return body;
 }
 
