@@ -66,6 +66,18 @@ TEST_F(Render, MeshesFirstShownLaterOrTooLargeForShortIndicesDrawWhole) {
   EXPECT_GT(At(picture, 0, 2).r, 0.6f);
 }
 
+// A picture drawn far smaller than its pixels shows their average, not one of them.
+TEST_F(Render, APictureDrawnSmallShowsTheAverageOfItsPixels) {
+  StartWith([](Object& scene) {
+    AddCamera(scene).skyTop = kBlack;
+    Bitmap stripes(256, 256);
+    for (int y = 0; y < 256; ++y)
+      for (int x = 0; x < 256; ++x) stripes.Set(x, y, x % 2 ? kRed : kGreen);
+    scene.AddChild("Small").Add<Sprite>(Picture(std::move(stripes))).size = Vec2(0.25f);
+  });
+  EXPECT_TRUE(Near(At(driver->Shot(), 0, 0), {0.5f, 0.5f, 0}, 0.08f));
+}
+
 TEST_F(Render, EdgesAreSmoothFogThickensAndTheEffectSplitsColours) {
   StartWith([](Object& scene) {
     AddCamera(scene).skyTop = kBlack;
