@@ -36,6 +36,8 @@ void Viewport(Area pixels) {
   Scissor(pixels);
 }
 
+glm::u8vec4 Bytes(Color color) { return glm::u8vec4(glm::clamp(color, 0.f, 1.f) * 255.f + 0.5f); }
+
 // What the driver keeps of a mesh's corner: a direction needs no more than ten bits an axis, nor a colour eight
 // bits a channel, to be drawn the same.
 struct PackedVertex {
@@ -49,8 +51,8 @@ std::vector<PackedVertex> Packed(const std::vector<Mesh::Vertex>& vertices) {
   std::vector<PackedVertex> packed;
   packed.reserve(vertices.size());
   for (const Mesh::Vertex& vertex : vertices)
-    packed.push_back({vertex.position, glm::packSnorm3x10_1x2(Vec4(vertex.normal, 0)), vertex.uv,
-                      glm::u8vec4(glm::round(glm::clamp(vertex.color, 0.f, 1.f) * 255.f))});
+    packed.push_back(
+        {vertex.position, glm::packSnorm3x10_1x2(Vec4(vertex.normal, 0)), vertex.uv, Bytes(vertex.color)});
   return packed;
 }
 
@@ -209,9 +211,7 @@ class Graphics::Backend {
   void FillView(Program& program, Color bottom, Color top) {
     std::vector<FlatList::Vertex> corners;
     for (Vec2 uv : {Vec2(0, 0), Vec2(1, 0), Vec2(1, 1), Vec2(0, 1)})
-      corners.push_back({{uv * 2.f - 1.f, 1, 1},
-                         {uv, 0},
-                         glm::u8vec4(glm::clamp(WithAlpha(uv.y > 0 ? top : bottom, 1), 0.f, 1.f) * 255.f + 0.5f)});
+      corners.push_back({{uv * 2.f - 1.f, 1, 1}, {uv, 0}, Bytes(WithAlpha(uv.y > 0 ? top : bottom, 1))});
     glDisable(GL_CULL_FACE);
     program.Use();
     flat_.Fill(corners, std::vector<uint32_t>{0, 1, 2, 0, 2, 3}, GL_STREAM_DRAW);
