@@ -28,7 +28,6 @@
 namespace tapyard {
 namespace {
 
-constexpr size_t kGlyphsAheadPerFrame = 2;
 PerRun<bool> screenMaySleep{true};
 
 // Pictures, tunes and meshes are made and dropped in large blocks. Handed straight back to the system when they are
@@ -134,7 +133,7 @@ bool Application::RunGameFrame(double seconds, Display& display) {
   world.DestroyDoomed();
   display.Show();
   if (IsCaptureWanted()) DeliverCapture(display.Photograph());
-  Font::Get().BakeExpected(kGlyphsAheadPerFrame);
+  Font::Get().PlaceExpected();
   Scheduler::Get().ResumeAll(Wait::FrameEnd);
   prefs::Commit();
   if (!world.LoadPending()) return false;

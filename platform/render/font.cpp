@@ -4,8 +4,11 @@
 
 #include <algorithm>
 #include <bit>
+#include <chrono>
+#include <tuple>
 #include <utility>
 
+#include "platform/scene/aside.h"
 #include "platform/scene/fault.h"
 #include "platform/storage/files.h"
 
@@ -23,15 +26,30 @@ struct Font::Face {
   float lift, perEm;
 };
 
+struct Font::Field {
+  std::shared_ptr<uint8_t> pixels;
+  int width = 0, height = 0, left = 0, top = 0;
+  float lift = 0;
+};
+
+Font::Font()
+    : letters_(std::make_unique<Face>(TAPYARD_TEXT_FONT, 0)),
+      icons_(std::make_unique<Face>(TAPYARD_ICON_FONT, kMiddle - 0.5f)) {
+  // Texts that change in play, as scores, counts and prices, meet new characters there. A glyph takes a few
+  // milliseconds to work out, so the printable ones are worked out from the start, a few at a time side by side.
+  std::string printable;
+  for (char character = ' '; character <= '~'; ++character) printable += character;
+  for (size_t start = 0; start < printable.size(); start += 4) Expect(std::string_view(printable).substr(start, 4));
+}
+
 Font& Font::Get() {
   static Font font;
   return font;
 }
 
 // Icons fill the em above the baseline, so they are lowered to the middle of the line.
-const Font::Face& Font::FaceOf(char32_t character) {
-  static const Face letters(TAPYARD_TEXT_FONT, 0), icons(TAPYARD_ICON_FONT, kMiddle - 0.5f);
-  return character >= 0xe000 && character <= 0xf8ff ? icons : letters;
+const Font::Face& Font::FaceOf(char32_t character) const {
+  return character >= 0xe000 && character <= 0xf8ff ? *icons_ : *letters_;
 }
 
 float Font::Advance(char32_t character, char32_t next) const {
@@ -45,38 +63,69 @@ float Font::Advance(char32_t character, char32_t next) const {
 }
 
 const Font::Glyph& Font::GlyphOf(char32_t character) {
-  auto found = glyphs_.find(character);
-  return found != glyphs_.end() ? found->second : glyphs_[character] = Bake(character);
+  if (auto found = glyphs_.find(character); found != glyphs_.end()) return found->second;
+  if (inBatches_.contains(character)) {
+    auto batch = std::find_if(expected_.begin(), expected_.end(), [&](const Batch& batch) {
+      return batch.characters.find(character) != batch.characters.npos;
+    });
+    Place(*batch);
+    expected_.erase(batch);
+    return glyphs_[character];
+  }
+  return glyphs_[character] = Place(FieldOf(character));
 }
 
 void Font::Expect(std::string_view text) {
+  Batch batch;
   for (char32_t character : DecodeUtf8(text))
-    if (character != '\n' && !glyphs_.contains(character) &&
-        std::find(expected_.begin(), expected_.end(), character) == expected_.end())
-      expected_.push_back(character);
+    if (character != '\n' && !glyphs_.contains(character) && inBatches_.insert(character).second)
+      batch.characters.push_back(character);
+  if (batch.characters.empty()) return;
+  batch.fields = DoAside([this, characters = batch.characters] {
+    std::vector<Field> fields;
+    for (char32_t character : characters) fields.push_back(FieldOf(character));
+    return fields;
+  });
+  expected_.push_back(std::move(batch));
 }
 
-void Font::BakeExpected(size_t count) {
-  count = std::min(count, expected_.size());
-  for (size_t at = 0; at < count; ++at) GlyphOf(expected_[at]);
-  expected_.erase(expected_.begin(), expected_.begin() + long(count));
+// In the order expected, so that the atlas is laid out alike on every run that waits for the same batches.
+void Font::PlaceExpected() {
+  while (!expected_.empty() &&
+         expected_.front().fields.wait_for(std::chrono::seconds(0)) == std::future_status::ready) {
+    Place(expected_.front());
+    expected_.pop_front();
+  }
 }
 
-Font::Glyph Font::Bake(char32_t character) {
+void Font::Place(const Batch& batch) {
+  const std::vector<Field>& fields = batch.fields.get();
+  for (size_t index = 0; index < fields.size(); ++index) {
+    glyphs_[batch.characters[index]] = Place(fields[index]);
+    inBatches_.erase(batch.characters[index]);
+  }
+}
+
+Font::Field Font::FieldOf(char32_t character) const {
   const Face& face = FaceOf(character);
-  int width = 0, height = 0, left = 0, top = 0;
-  std::unique_ptr<uint8_t, decltype(&free)> field(
-      stbtt_GetCodepointSDF(&face.info, face.perEm * kEm, int(character), kSpread, 128, 127.f / kSpread, &width,
-                            &height, &left, &top),
-      free);
+  Field field;
+  field.pixels.reset(stbtt_GetCodepointSDF(&face.info, face.perEm * kEm, int(character), kSpread, 128,
+                                           127.f / kSpread, &field.width, &field.height, &field.left, &field.top),
+                     free);
+  field.lift = face.lift;
+  return field;
+}
+
+Font::Glyph Font::Place(const Field& field) {
+  auto [width, height, left, top] = std::tie(field.width, field.height, field.left, field.top);
   if (x_ + width > kAtlasSize) {
     x_ = 0;
     y_ += std::exchange(rowHeight_, 0);
   }
-  if (!field || y_ + height > kAtlasSize) return {};
+  if (!field.pixels || y_ + height > kAtlasSize) return {};
   for (int row = 0; row < height; ++row)
-    std::copy_n(field.get() + row * width, width, &atlas_[size_t((y_ + row) * kAtlasSize + x_)]);
-  Vec2 corner = Vec2(left, -top - height) / float(kEm) + Vec2(0, face.lift);
+    std::copy_n(field.pixels.get() + row * width, width, &atlas_[size_t((y_ + row) * kAtlasSize + x_)]);
+  Vec2 corner = Vec2(left, -top - height) / float(kEm) + Vec2(0, field.lift);
   Glyph glyph{{corner, corner + Vec2(width, height) / float(kEm)},
               {Vec2(x_, y_ + height) / float(kAtlasSize), Vec2(x_ + width, y_) / float(kAtlasSize)}};
   x_ += width + 1;

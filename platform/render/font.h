@@ -1,7 +1,11 @@
 #pragma once
 
+#include <deque>
+#include <future>
+#include <memory>
 #include <string_view>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "platform/scene/math.h"
@@ -25,10 +29,11 @@ class Font {
   float Advance(char32_t character, char32_t next) const;
   const Glyph& GlyphOf(char32_t character);
 
-  // Texts are built long before some of them show, as a panel that appears later. Their glyphs are baked ahead, a
-  // few a frame, so that such a panel does not stall its first frame.
+  // Texts are built long before some of them show, as a panel that appears later. The distance fields of their
+  // glyphs are worked out aside and put in the atlas once ready, so that neither the frame that builds them nor
+  // the one that first shows them stalls.
   void Expect(std::string_view text);
-  void BakeExpected(size_t count);
+  void PlaceExpected();
 
   const std::vector<uint8_t>& Atlas() const { return atlas_; }
   // Grows whenever a glyph is added to the atlas.
@@ -36,11 +41,24 @@ class Font {
 
  private:
   struct Face;
-  static const Face& FaceOf(char32_t character);
-  Glyph Bake(char32_t character);
+  struct Field;
+  // The glyphs of one text, worked out together.
+  struct Batch {
+    std::u32string characters;
+    std::shared_future<std::vector<Field>> fields;
+  };
 
+  Font();
+  const Face& FaceOf(char32_t character) const;
+  Field FieldOf(char32_t character) const;
+  void Place(const Batch& batch);
+  Glyph Place(const Field& field);
+
+  // Before the batches, which wait for their work as they go, and that work reads the faces.
+  std::unique_ptr<const Face> letters_, icons_;
   std::unordered_map<char32_t, Glyph> glyphs_;
-  std::vector<char32_t> expected_;
+  std::deque<Batch> expected_;
+  std::unordered_set<char32_t> inBatches_;
   mutable std::unordered_map<uint64_t, float> advances_;
   std::vector<uint8_t> atlas_ = std::vector<uint8_t>(kAtlasSize * kAtlasSize);
   int x_ = 0, y_ = 0, rowHeight_ = 0;

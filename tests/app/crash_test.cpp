@@ -36,7 +36,8 @@ class Crash : public CollectionTest {
     EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL);
   }
 
-  // The checks also run apart, because a process that has made sounds has threads and must not fork.
+  // The checks also run apart, because a process that has run the program has threads (for sounds, drawings and
+  // glyphs) and must not fork.
   void CheckApart(const std::function<void()>& check) {
     std::fflush(stdout);
     pid_t child = fork();
@@ -67,7 +68,7 @@ class Crash : public CollectionTest {
 TEST_F(Crash, NoPurchaseIsHalfMade) {
   for (int round = 0; round < Amount("TAPYARD_KILLS", 15); ++round) {
     EmptyTheFolder();
-    Seed([] { prefs::SetInt(kCoins, kFortune); });
+    CheckApart([this] { Seed([] { prefs::SetInt(kCoins, kFortune); }); });
     KillDuring(
         [this](auto ready) {
           StartIn("Character");
