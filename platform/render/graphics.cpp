@@ -283,10 +283,11 @@ class Graphics::Backend {
     for (size_t index = 0; index < due.size(); ++index) rasterised_[due[index]] = drawing[index].get();
   }
 
-  // A panel that a scene holds hidden would otherwise turn its drawings into pixels in the frame it first shows,
-  // so each new scene has all of its pictures drawn aside from the start.
+  // A panel that a scene holds hidden, or keeps as a template to copy, would otherwise turn its drawings into
+  // pixels in the frame it first shows, so each new scene has all of its pictures drawn aside from the start.
   void ForeseeScene() {
-    std::vector<Object*> roots = World::Get().GameRoots();
+    std::vector<Object*> roots = World::Get().GameRoots(), templates = Template::Held();
+    roots.insert(roots.end(), templates.begin(), templates.end());
     if (std::exchange(foreseenRoots_, roots) == roots) return;
     Foreseen kept;
     for (Object* root : roots) Foresee(*root, kept);

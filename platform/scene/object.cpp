@@ -172,6 +172,26 @@ void Object::SetSiblingIndex(int index) {
   parent->children_.insert(parent->children_.begin() + std::clamp(index, 0, parent->ChildCount()), std::move(self));
 }
 
-Template::Template(Object& built) : root_(World::Get().TakeOut(built)) {}
+namespace {
+
+std::vector<std::weak_ptr<Object>>& Templates() {
+  static std::vector<std::weak_ptr<Object>> templates;
+  return templates;
+}
+
+}  // namespace
+
+Template::Template(std::string name) : root_(std::make_shared<Object>(std::move(name))) { Hold(); }
+
+Template::Template(Object& built) : root_(World::Get().TakeOut(built)) { Hold(); }
+
+void Template::Hold() { Templates().push_back(root_); }
+
+std::vector<Object*> Template::Held() {
+  std::erase_if(Templates(), [](const std::weak_ptr<Object>& root) { return root.expired(); });
+  std::vector<Object*> roots;
+  for (const std::weak_ptr<Object>& root : Templates()) roots.push_back(root.lock().get());
+  return roots;
+}
 
 }  // namespace tapyard

@@ -170,9 +170,11 @@ class Object final : public Entity {
 class Template {
  public:
   Template() = default;
-  explicit Template(std::string name) : root_(std::make_shared<Object>(std::move(name))) {}
+  explicit Template(std::string name);
   // Takes an object that was just built, and has not woken, out of its scene.
   explicit Template(Object& built);
+  // The roots of the templates that are still held, for what is prepared before a copy shows.
+  static std::vector<Object*> Held();
 
   Object& operator*() const { return *Ref<Object>(root_.get()); }
   Object* operator->() const { return &**this; }
@@ -180,6 +182,8 @@ class Template {
   explicit operator bool() const { return root_ != nullptr; }
 
  private:
+  void Hold();
+
   std::shared_ptr<Object> root_;
 };
 
