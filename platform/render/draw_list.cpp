@@ -1,5 +1,7 @@
 #include "platform/render/draw_list.h"
 
+#include <numeric>
+
 #include "platform/scene/world.h"
 #include "platform/ui/canvas.h"
 
@@ -84,6 +86,16 @@ void SortAndPaint(std::vector<Item> items, Pass& pass) {
       pass.blended.push_back({static_cast<const MeshRenderer*>(item.what), painter.Cut()});
     else PaintOne(painter, static_cast<const Renderer&>(*item.what), 1, pass.lens.pixels);
   }
+  MergeBatches(pass);
+}
+
+bool DrawnAlike(const FlatList::Batch& a, const FlatList::Batch& b) {
+  return a.fill == b.fill && a.picture == b.picture && a.clip.min == b.clip.min && a.clip.max == b.clip.max;
+}
+
+// With a pixel to spare, for edges that fall between pixels.
+bool Touch(const Area& a, const Area& b) {
+  return a.min.x <= b.max.x + 1 && b.min.x <= a.max.x + 1 && a.min.y <= b.max.y + 1 && b.min.y <= a.max.y + 1;
 }
 
 Pass CameraPass(const Camera& camera, const Contents& contents, Vec2 pixels) {
@@ -116,6 +128,43 @@ Pass ScreenPass(const Contents& contents, Vec2 pixels) {
 }
 
 }  // namespace
+
+void MergeBatches(Pass& pass) {
+  std::vector<FlatList::Batch>& batches = pass.flat.batches;
+  std::vector<FlatList::Batch> merged;
+  // Which merged batch each one joins.
+  std::vector<size_t> joins;
+  auto blended = pass.blended.begin();
+  for (size_t index = 0, floor = 0; index < batches.size(); ++index) {
+    for (; blended != pass.blended.end() && blended->afterBatches == index; ++blended)
+      blended->afterBatches = floor = merged.size();
+    size_t into = merged.size();
+    for (size_t at = merged.size(); at-- > floor && into == merged.size();) {
+      if (DrawnAlike(merged[at], batches[index])) into = at;
+      else if (Touch(merged[at].bounds, batches[index].bounds)) break;
+    }
+    if (into == merged.size()) merged.push_back(batches[index]);
+    Area& bounds = merged[into].bounds;
+    bounds = {glm::min(bounds.min, batches[index].bounds.min), glm::max(bounds.max, batches[index].bounds.max)};
+    joins.push_back(into);
+  }
+  for (; blended != pass.blended.end(); ++blended) blended->afterBatches = merged.size();
+  std::vector<size_t> order(batches.size());
+  std::iota(order.begin(), order.end(), 0);
+  std::stable_sort(order.begin(), order.end(), [&](size_t a, size_t b) { return joins[a] < joins[b]; });
+  std::vector<uint32_t>& indices = pass.flat.indices;
+  std::vector<uint32_t> ordered;
+  ordered.reserve(indices.size());
+  for (size_t position = 0; position < order.size(); ++position) {
+    size_t index = order[position];
+    if (position == 0 || joins[order[position - 1]] != joins[index])
+      merged[joins[index]].firstIndex = uint32_t(ordered.size());
+    size_t end = index + 1 < batches.size() ? batches[index + 1].firstIndex : indices.size();
+    ordered.insert(ordered.end(), indices.begin() + batches[index].firstIndex, indices.begin() + long(end));
+  }
+  indices = std::move(ordered);
+  batches = std::move(merged);
+}
 
 std::vector<Pass> ListDrawing(Vec2 pixels) {
   Canvas::PlaceAll();

@@ -24,4 +24,9 @@ struct Pass {
 // The passes for a picture of that many pixels: one for each camera, then the one over the screen.
 std::vector<Pass> ListDrawing(Vec2 pixels);
 
+// Each draw costs much without a graphics card, and a panel's shapes and letters take turns. A batch joins an
+// earlier one that is drawn the same way when nothing drawn in between touches its pixels, and never across a
+// blended mesh: the same picture in fewer draws.
+void MergeBatches(Pass& pass);
+
 }  // namespace tapyard

@@ -75,6 +75,11 @@ uint32_t Painter::Add(Vec4 projected, Color color, Vec3 uv) {
   if (fogged_) color.a *= 1 - Atmosphere::Get().FogAt(projected.w);
   Color blended(Vec3(color) * color.a, additive_ ? 0 : color.a);
   list_.vertices.push_back({projected, uv, glm::u8vec4(blended * 255.f + 0.5f)});
+  // A corner behind the eye may be drawn anywhere.
+  Area& bounds = list_.batches.back().bounds;
+  Vec2 pixel = PixelOf(projected);
+  if (projected.w <= kNearest) bounds = {Vec2(-FlatList::kFar), Vec2(FlatList::kFar)};
+  else bounds = {glm::min(bounds.min, pixel), glm::max(bounds.max, pixel)};
   return uint32_t(list_.vertices.size() - 1);
 }
 

@@ -31,7 +31,10 @@ struct FlatList {
     const PictureData* picture;
     Area clip;
     uint32_t firstIndex;
+    // The pixels that it may touch. Batches that touch none in common may be drawn in either order.
+    Area bounds{Vec2(kFar), Vec2(-kFar)};
   };
+  static constexpr float kFar = 1e9f;
 
   std::vector<Vertex> vertices;
   std::vector<uint32_t> indices;

@@ -1,4 +1,5 @@
 #include "platform/render/capture.h"
+#include "platform/render/draw_list.h"
 #include "platform/scene/world.h"
 #include "tests/platform/platform_test.h"
 
@@ -153,6 +154,31 @@ TEST_F(Render, ASceneLoadLetsGoOfTheDrawingsThatNothingShows) {
 }
 
 // A PNG file holds colours that are not multiplied by alpha.
+// Each batch draws one triangle: [shape or letters, bounds]. Batch 2 may join 0, for it misses the letters of 1
+// drawn between; 3 is kept from joining 0 by those letters; 5 lies past a blended mesh.
+TEST(DrawList, BatchesDrawnAlikeJoinWhenNothingBetweenTouchesThem) {
+  using Fill = FlatList::Fill;
+  const std::vector<std::pair<Fill, Area>> painted{
+      {Fill::Solid, {{0, 0}, {10, 10}}},  {Fill::Letters, {{20, 0}, {30, 10}}},
+      {Fill::Solid, {{0, 20}, {10, 30}}}, {Fill::Solid, {{25, 5}, {40, 10}}},
+      {Fill::Letters, {{0, 0}, {5, 5}}},  {Fill::Solid, {{100, 100}, {110, 110}}}};
+  Pass pass;
+  for (const auto& [fill, bounds] : painted) {
+    uint32_t first = uint32_t(pass.flat.indices.size());
+    pass.flat.batches.push_back({fill, nullptr, {}, first, bounds});
+    pass.flat.indices.insert(pass.flat.indices.end(), {first, first + 1, first + 2});
+  }
+  pass.blended.push_back({nullptr, 5});
+  MergeBatches(pass);
+  std::vector<std::pair<Fill, uint32_t>> batches;
+  for (const FlatList::Batch& batch : pass.flat.batches) batches.emplace_back(batch.fill, batch.firstIndex);
+  EXPECT_EQ(batches, (std::vector<std::pair<Fill, uint32_t>>{
+                         {Fill::Solid, 0}, {Fill::Letters, 6}, {Fill::Solid, 12}, {Fill::Solid, 15}}));
+  EXPECT_EQ(pass.flat.indices,
+            (std::vector<uint32_t>{0, 1, 2, 6, 7, 8, 3, 4, 5, 12, 13, 14, 9, 10, 11, 15, 16, 17}));
+  EXPECT_EQ(pass.blended[0].afterBatches, 3u);
+}
+
 TEST(Pictures, KeepTheirTranslucentColoursThroughAPngFile) {
   Bitmap drawn =
       Rasterise("<svg width='4' height='4'><rect width='4' height='4' fill='#ff8040' opacity='.5'/></svg>", 4, 4);
