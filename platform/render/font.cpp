@@ -34,13 +34,7 @@ struct Font::Field {
 
 Font::Font()
     : letters_(std::make_unique<Face>(TAPYARD_TEXT_FONT, 0)),
-      icons_(std::make_unique<Face>(TAPYARD_ICON_FONT, kMiddle - 0.5f)) {
-  // Texts that change in play, as scores, counts and prices, meet new characters there. A glyph takes a few
-  // milliseconds to work out, so the printable ones are worked out from the start, a few at a time side by side.
-  std::string printable;
-  for (char character = ' '; character <= '~'; ++character) printable += character;
-  for (size_t start = 0; start < printable.size(); start += 4) Expect(std::string_view(printable).substr(start, 4));
-}
+      icons_(std::make_unique<Face>(TAPYARD_ICON_FONT, kMiddle - 0.5f)) {}
 
 Font& Font::Get() {
   static Font font;
@@ -95,6 +89,19 @@ void Font::PlaceExpected() {
          expected_.front().fields.wait_for(std::chrono::seconds(0)) == std::future_status::ready) {
     Place(expected_.front());
     expected_.pop_front();
+  }
+  if (!std::exchange(printableExpected_, true)) ExpectPrintable();
+}
+
+// Texts that change in play, as scores, counts and prices, meet new characters there. After the first frame, which
+// waits only for the glyphs that it shows, the printable ones are worked out too, a few at a time side by side.
+void Font::ExpectPrintable() {
+  constexpr int kFirst = ' ', kLast = '~', kAtATime = 4;
+  for (int first = kFirst; first <= kLast; first += kAtATime) {
+    std::string printable;
+    for (int character = first; character < first + kAtATime && character <= kLast; ++character)
+      printable += char(character);
+    Expect(printable);
   }
 }
 

@@ -51,6 +51,7 @@ class Font {
   Font();
   const Face& FaceOf(char32_t character) const;
   Field FieldOf(char32_t character) const;
+  void ExpectPrintable();
   void Place(const Batch& batch);
   Glyph Place(const Field& field);
 
@@ -62,6 +63,7 @@ class Font {
   mutable std::unordered_map<uint64_t, float> advances_;
   std::vector<uint8_t> atlas_ = std::vector<uint8_t>(kAtlasSize * kAtlasSize);
   int x_ = 0, y_ = 0, rowHeight_ = 0;
+  bool printableExpected_ = false;
 };
 
 std::u32string DecodeUtf8(std::string_view text);
