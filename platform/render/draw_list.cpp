@@ -1,7 +1,5 @@
 #include "platform/render/draw_list.h"
 
-#include <numeric>
-
 #include "platform/scene/world.h"
 #include "platform/ui/canvas.h"
 
@@ -130,40 +128,39 @@ Pass ScreenPass(const Contents& contents, Vec2 pixels) {
 }  // namespace
 
 void MergeBatches(Pass& pass) {
-  std::vector<FlatList::Batch>& batches = pass.flat.batches;
+  FlatList& flat = pass.flat;
   std::vector<FlatList::Batch> merged;
-  // Which merged batch each one joins.
-  std::vector<size_t> joins;
+  // The batches that each merged one draws, in their order.
+  std::vector<std::vector<size_t>> members;
   auto blended = pass.blended.begin();
-  for (size_t index = 0, floor = 0; index < batches.size(); ++index) {
+  for (size_t index = 0, floor = 0; index < flat.batches.size(); ++index) {
     for (; blended != pass.blended.end() && blended->afterBatches == index; ++blended)
       blended->afterBatches = floor = merged.size();
+    const FlatList::Batch& batch = flat.batches[index];
     size_t into = merged.size();
     for (size_t at = merged.size(); at-- > floor && into == merged.size();) {
-      if (DrawnAlike(merged[at], batches[index])) into = at;
-      else if (Touch(merged[at].bounds, batches[index].bounds)) break;
+      if (DrawnAlike(merged[at], batch)) into = at;
+      else if (Touch(merged[at].bounds, batch.bounds)) break;
     }
-    if (into == merged.size()) merged.push_back(batches[index]);
-    Area& bounds = merged[into].bounds;
-    bounds = {glm::min(bounds.min, batches[index].bounds.min), glm::max(bounds.max, batches[index].bounds.max)};
-    joins.push_back(into);
+    if (into == merged.size()) {
+      merged.push_back(batch);
+      members.emplace_back();
+    }
+    merged[into].bounds = {glm::min(merged[into].bounds.min, batch.bounds.min),
+                           glm::max(merged[into].bounds.max, batch.bounds.max)};
+    members[into].push_back(index);
   }
   for (; blended != pass.blended.end(); ++blended) blended->afterBatches = merged.size();
-  std::vector<size_t> order(batches.size());
-  std::iota(order.begin(), order.end(), 0);
-  std::stable_sort(order.begin(), order.end(), [&](size_t a, size_t b) { return joins[a] < joins[b]; });
-  std::vector<uint32_t>& indices = pass.flat.indices;
-  std::vector<uint32_t> ordered;
-  ordered.reserve(indices.size());
-  for (size_t position = 0; position < order.size(); ++position) {
-    size_t index = order[position];
-    if (position == 0 || joins[order[position - 1]] != joins[index])
-      merged[joins[index]].firstIndex = uint32_t(ordered.size());
-    size_t end = index + 1 < batches.size() ? batches[index + 1].firstIndex : indices.size();
-    ordered.insert(ordered.end(), indices.begin() + batches[index].firstIndex, indices.begin() + long(end));
+  std::vector<uint32_t> indices;
+  indices.reserve(flat.indices.size());
+  for (size_t into = 0; into < merged.size(); ++into) {
+    merged[into].firstIndex = uint32_t(indices.size());
+    for (size_t index : members[into])
+      indices.insert(indices.end(), flat.indices.begin() + flat.batches[index].firstIndex,
+                     flat.indices.begin() + long(flat.EndOf(index)));
   }
-  indices = std::move(ordered);
-  batches = std::move(merged);
+  flat.indices = std::move(indices);
+  flat.batches = std::move(merged);
 }
 
 std::vector<Pass> ListDrawing(Vec2 pixels) {

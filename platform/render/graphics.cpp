@@ -232,7 +232,7 @@ class Graphics::Backend {
 
   void DrawBatch(const FlatList& list, size_t index) {
     const FlatList::Batch& batch = list.batches[index];
-    size_t end = index + 1 < list.batches.size() ? list.batches[index + 1].firstIndex : list.indices.size();
+    size_t end = list.EndOf(index);
     if (batch.fill == FlatList::Fill::Letters) BindLetters();
     if (batch.fill == FlatList::Fill::Picture) BindPicture(*batch.picture, false);
     (batch.fill == FlatList::Fill::Letters   ? letters_

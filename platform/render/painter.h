@@ -36,6 +36,11 @@ struct FlatList {
   };
   static constexpr float kFar = 1e9f;
 
+  // Where the indices of that batch end.
+  size_t EndOf(size_t batch) const {
+    return batch + 1 < batches.size() ? batches[batch + 1].firstIndex : indices.size();
+  }
+
   std::vector<Vertex> vertices;
   std::vector<uint32_t> indices;
   std::vector<Batch> batches;
