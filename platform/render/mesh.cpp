@@ -76,6 +76,27 @@ Mesh& Mesh::Faceted() {
   return *this;
 }
 
+Mesh& Mesh::CutBelow(float height) {
+  constexpr uint32_t kUnused = ~uint32_t(0);
+  std::vector<uint32_t> kept, renumbered(vertices.size(), kUnused);
+  std::vector<Vertex> used;
+  for (size_t at = 0; at < indices.size(); at += 3) {
+    auto above = [&](size_t corner) { return vertices[indices[corner]].position.y > height; };
+    if (!above(at) && !above(at + 1) && !above(at + 2)) continue;
+    for (size_t corner = at; corner < at + 3; ++corner) {
+      uint32_t& number = renumbered[indices[corner]];
+      if (number == kUnused) {
+        number = uint32_t(used.size());
+        used.push_back(vertices[indices[corner]]);
+      }
+      kept.push_back(number);
+    }
+  }
+  vertices = std::move(used);
+  indices = std::move(kept);
+  return *this;
+}
+
 void Mesh::AddTriangle(uint32_t a, uint32_t b, uint32_t c) {
   Vec3 face = FaceNormal(*this, a, b, c);
   if (glm::length(face) < 1e-8f) return;

@@ -26,6 +26,9 @@ struct Mesh {
   Mesh& Painted(Color bottom, Color top);
   // Gives every triangle its own normal, for a cut-gem look.
   Mesh& Faceted();
+  // Leaves out the triangles that lie wholly at or below a height, where a floor hides them or they face it, and
+  // the corners that only they used.
+  Mesh& CutBelow(float height);
 
   // The corners may come in either order: the face looks the way that their normals do.
   void AddTriangle(uint32_t a, uint32_t b, uint32_t c);

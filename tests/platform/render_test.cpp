@@ -210,5 +210,22 @@ TEST(Shapes, AreClosedAndFaceOutward) {
   }
 }
 
+// A box standing on the floor loses its bottom, and its corners with it; one sunk under it loses everything.
+TEST(Shapes, CutBelowLeavesOutWhatLiesWhollyUnderTheHeight) {
+  Mesh box = Box(Vec3(1)).Moved({0, 0.5f, 0});
+  size_t corners = box.vertices.size();
+  box.CutBelow(0);
+  ASSERT_EQ(box.indices.size(), 10u * 3);
+  EXPECT_LT(box.vertices.size(), corners);
+  for (size_t at = 0; at < box.indices.size(); at += 3) {
+    auto corner = [&](size_t index) { return box.vertices.at(box.indices[at + index]).position; };
+    EXPECT_GE(glm::cross(corner(1) - corner(0), corner(2) - corner(0)).y, 0) << at;
+  }
+  EXPECT_EQ(box.GetBounds().min.y, 0);
+  EXPECT_EQ(box.GetBounds().max.y, 1);
+  Mesh sunk = Box(Vec3(1)).Moved({0, -0.5f, 0}).CutBelow(0);
+  EXPECT_TRUE(sunk.indices.empty() && sunk.vertices.empty());
+}
+
 }  // namespace
 }  // namespace tapyard

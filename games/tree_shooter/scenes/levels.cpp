@@ -102,7 +102,7 @@ Mesh Pond(Vec3 at) {
 }
 
 Mesh LandMesh(const std::vector<Vec3>& places, int seed, bool shooters) {
-  Mesh land = Plane({200, 260}, 8).Painted(kFarGrass, kGrass).Moved({0, kGround, 70});
+  Mesh land;
   for (size_t place = 0; place < places.size(); ++place) {
     Vec3 at = places[place] + Vec3(0, kGround + 0.02f, 0);
     land.Add(Ground(5.6f, kDirt).Moved(at));
@@ -138,7 +138,9 @@ Mesh LandMesh(const std::vector<Vec3>& places, int seed, bool shooters) {
     float side = pine % 2 == 0 ? 1 : -1;
     land.Add(FarPine(dice, {side * dice.Real(30, 60), kGround, dice.Real(-10, places.back().z + 70)}));
   }
-  return land;
+  // The cameras look down, so what lies in the ground, or on it facing down, is never seen.
+  Mesh ground = Plane({200, 260}, 8).Painted(kFarGrass, kGrass).Moved({0, kGround, 70});
+  return ground.Add(land.CutBelow(kGround + 0.001f));
 }
 
 Object& MakeLevel(Object& scene, int trees, const Template& cube) {
