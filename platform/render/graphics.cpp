@@ -23,6 +23,10 @@ namespace {
 #include "platform/render/gl_objects.inc"
 
 constexpr int kSamples = 4;
+// A driver without a graphics card fills pixels only once it is handed what has been set up, and setting up a
+// mesh's triangles takes this thread about as long as the driver's threads take to fill them. Handing them over
+// every two thousand triangles or so lets the two overlap; a graphics card takes it as a hint.
+constexpr size_t kIndicesPerHandOver = 6000;
 
 void Switch(GLenum feature, bool on) { on ? glEnable(feature) : glDisable(feature); }
 
@@ -194,7 +198,14 @@ class Graphics::Backend {
     Switch(GL_DEPTH_TEST, deep);
     glDisable(GL_BLEND);
     if (HasMeshes(pass)) SetScene(pass);
-    for (const MeshRenderer* mesh : pass.solids) DrawMesh(*mesh);
+    size_t unsent = 0;
+    for (const MeshRenderer* mesh : pass.solids) {
+      DrawMesh(*mesh);
+      if ((unsent += mesh->mesh->indexCount) >= kIndicesPerHandOver) {
+        glFlush();
+        unsent = 0;
+      }
+    }
     glDepthMask(false);
     if (pass.camera && pass.camera->hasSky) FillView(solid_, pass.camera->skyBottom, pass.camera->skyTop);
     glEnable(GL_BLEND);
