@@ -10,7 +10,6 @@
 #include "platform/input/input.h"
 #include "platform/render/draw_list.h"
 #include "platform/render/font.h"
-#include "platform/render/particles.h"
 #include "platform/render/shaders.h"
 #include "platform/scene/aside.h"
 #include "platform/scene/containers.h"
@@ -295,9 +294,8 @@ class Graphics::Backend {
     for (size_t index = 0; index < due.size(); ++index) rasterised_[due[index]] = drawing[index].get();
   }
 
-  // A panel that a scene holds hidden, an effect that has not played yet, or a template kept to copy would
-  // otherwise turn its drawings into pixels in the frame it first shows, so each new scene has all of its pictures
-  // drawn aside from the start.
+  // A panel that a scene holds hidden, or keeps as a template to copy, would otherwise turn its drawings into
+  // pixels in the frame it first shows, so each new scene has all of its pictures drawn aside from the start.
   void ForeseeScene() {
     std::vector<Object*> roots = World::Get().GameRoots(), templates = Template::Held();
     roots.insert(roots.end(), templates.begin(), templates.end());
@@ -324,9 +322,6 @@ class Graphics::Backend {
   static const PictureData* PictureOf(const Component& component) {
     if (auto* image = dynamic_cast<const Image*>(&component)) return image->picture.Data();
     if (auto* sprite = dynamic_cast<const Sprite*>(&component)) return sprite->picture.Data();
-    if (auto* effect = dynamic_cast<const Particles*>(&component)) return effect->emission.picture.Data();
-    if (auto* mesh = dynamic_cast<const MeshRenderer*>(&component))
-      return mesh->material ? mesh->material->texture.Data() : nullptr;
     return nullptr;
   }
 
