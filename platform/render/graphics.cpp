@@ -22,10 +22,11 @@ namespace {
 #include "platform/render/gl_objects.inc"
 
 constexpr int kSamples = 4;
-// A driver without a graphics card fills pixels only once it is handed what has been set up, and setting up a
-// mesh's triangles takes this thread about as long as the driver's threads take to fill them. Handing them over
-// every two thousand triangles or so lets the two overlap; a graphics card takes it as a hint.
-constexpr size_t kIndicesPerHandOver = 6000;
+// A driver without a graphics card fills pixels only once it is handed what has been set up. Before a mesh of this
+// many corners, which takes this thread milliseconds to set up, what came before is handed over, so that the
+// driver's threads fill it meanwhile; a graphics card takes it as a hint. Each hand-over is a chance for those
+// threads to start late, so smaller meshes go together.
+constexpr size_t kHandOverBefore = 30000;
 
 void Switch(GLenum feature, bool on) { on ? glEnable(feature) : glDisable(feature); }
 
@@ -197,13 +198,9 @@ class Graphics::Backend {
     Switch(GL_DEPTH_TEST, deep);
     glDisable(GL_BLEND);
     if (HasMeshes(pass)) SetScene(pass);
-    size_t unsent = 0;
-    for (const MeshRenderer* mesh : pass.solids) {
-      DrawMesh(*mesh);
-      if ((unsent += mesh->mesh->indexCount) >= kIndicesPerHandOver) {
-        glFlush();
-        unsent = 0;
-      }
+    for (size_t index = 0; index < pass.solids.size(); ++index) {
+      if (index > 0 && pass.solids[index]->mesh->indexCount >= kHandOverBefore) glFlush();
+      DrawMesh(*pass.solids[index]);
     }
     glDepthMask(false);
     if (pass.camera && pass.camera->hasSky) FillView(solid_, pass.camera->skyBottom, pass.camera->skyTop);
