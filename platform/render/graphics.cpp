@@ -23,10 +23,10 @@ namespace {
 
 constexpr int kSamples = 4;
 // A driver without a graphics card fills pixels only once it is handed what has been set up. Before a mesh of this
-// many corners, which takes this thread milliseconds to set up, what came before is handed over, so that the
-// driver's threads fill it meanwhile; a graphics card takes it as a hint. Each hand-over is a chance for those
-// threads to start late, so smaller meshes go together.
-constexpr size_t kHandOverBefore = 30000;
+// many indices (ten thousand triangles), which takes this thread milliseconds to set up, what came before is handed
+// over, so that the driver's threads fill it meanwhile; a graphics card takes it as a hint. Each hand-over is a
+// chance for those threads to start late, so smaller meshes go together.
+constexpr size_t kHandOverIndices = 30000;
 
 void Switch(GLenum feature, bool on) { on ? glEnable(feature) : glDisable(feature); }
 
@@ -199,7 +199,7 @@ class Graphics::Backend {
     glDisable(GL_BLEND);
     if (HasMeshes(pass)) SetScene(pass);
     for (size_t index = 0; index < pass.solids.size(); ++index) {
-      if (index > 0 && pass.solids[index]->mesh->indexCount >= kHandOverBefore) glFlush();
+      if (index > 0 && pass.solids[index]->mesh->indexCount >= kHandOverIndices) glFlush();
       DrawMesh(*pass.solids[index]);
     }
     glDepthMask(false);
