@@ -10,7 +10,7 @@ namespace tapyard {
 namespace {
 
 struct Capture {
-  Picture picture;
+  std::shared_future<Picture> picture;
   // Why the file could not be written, or nothing.
   std::shared_future<std::string> failure;
 };
@@ -28,15 +28,16 @@ void CaptureScreen(const Path& file) { wanted->insert(DataFolder() / file); }
 
 bool IsCaptureWanted() { return !wanted->empty(); }
 
-// The picture keeps a copy of the screen, and the last file to be written takes the screen itself.
+// The picture's copy of the screen is made aside too, with its smaller levels, so that neither the frame that
+// captures nor the one that first shows the picture works through its pixels.
 void DeliverCapture(Bitmap screen) {
-  Picture picture(screen);
-  std::set<Path> files = std::exchange(*wanted, {});
-  for (const Path& file : files) {
+  auto shared = std::make_shared<const Bitmap>(std::move(screen));
+  std::shared_future<Picture> picture =
+      DoAside([shared]() mutable { return Picture::WithHalvings(Bitmap(*std::exchange(shared, {}))); });
+  for (const Path& file : std::exchange(*wanted, {})) {
     Capture& capture = (*captures)[file];
-    auto write = [file, screen = file == *files.rbegin() ? std::move(screen) : screen,
-                  earlier = capture.failure]() mutable {
-      std::string bytes = EncodePng(std::exchange(screen, {}));
+    auto write = [file, shared, earlier = capture.failure]() mutable {
+      std::string bytes = EncodePng(*std::exchange(shared, {}));
       if (earlier.valid()) std::exchange(earlier, {}).wait();
       return TryReplaceFile(file, bytes);
     };
@@ -50,7 +51,7 @@ Picture LoadPictureFile(const Path& file) {
   auto found = captures->find(whole);
   if (found == captures->end()) return Picture(DecodePng(ReadFile(whole).value_or("")));
   ReportIfFailed(found->second);
-  return found->second.picture;
+  return found->second.picture.get();
 }
 
 }  // namespace tapyard

@@ -2,6 +2,7 @@
 
 #include <GLES3/gl3.h>
 
+#include <cstring>
 #include <glm/gtc/packing.hpp>
 #include <limits>
 #include <optional>
@@ -89,6 +90,12 @@ glm::mat3 NormalMatrix(const glm::mat3& model, bool mirrored) {
 
 bool HasMeshes(const Pass& pass) { return !pass.solids.empty() || !pass.blended.empty(); }
 
+// A drawing turned into pixels, with its smaller levels.
+struct Pixels {
+  Bitmap picture;
+  std::vector<Bitmap> smaller;
+};
+
 }  // namespace
 
 class Graphics::Backend {
@@ -96,7 +103,7 @@ class Graphics::Backend {
   // the same drawing.
   struct Ahead {
     std::string name;
-    std::shared_future<Bitmap> bitmap;
+    std::shared_future<Pixels> pixels;
   };
   using Foreseen = std::unordered_map<const PictureData*, Ahead>;
 
@@ -264,11 +271,13 @@ class Graphics::Backend {
     return !texture || (!data.svg.empty() && texture->fineness != fineness_);
   }
 
-  Bitmap Rasterised(const PictureData& data) const { return Rasterised(data, fineness_); }
+  Pixels Rasterised(const PictureData& data) const { return Rasterised(data, fineness_); }
 
-  static Bitmap Rasterised(const PictureData& data, float fineness) {
+  static Pixels Rasterised(const PictureData& data, float fineness) {
     glm::ivec2 wanted(glm::ceil(data.size * fineness));
-    return data.svg.empty() ? Bitmap() : Rasterise(data.svg, wanted.x, wanted.y);
+    Pixels pixels{data.svg.empty() ? Bitmap() : Rasterise(data.svg, wanted.x, wanted.y)};
+    pixels.smaller = Halvings(pixels.picture);
+    return pixels;
   }
 
   // A scene brings many drawings at once, so those that a picture shows for the first time are turned into
@@ -286,7 +295,7 @@ class Graphics::Backend {
       for (const Pass::BlendedMesh& mesh : pass.blended) consider(mesh.renderer->material->texture.Data());
     }
     if (due.size() < 2) return;
-    std::vector<std::shared_future<Bitmap>> drawing;
+    std::vector<std::shared_future<Pixels>> drawing;
     for (const PictureData* data : due) drawing.push_back(DoAside([this, data] { return Rasterised(*data); }));
     for (size_t index = 0; index < due.size(); ++index) rasterised_[due[index]] = drawing[index].get();
   }
@@ -322,22 +331,36 @@ class Graphics::Backend {
     return nullptr;
   }
 
-  Bitmap PixelsOf(const PictureData& data) {
-    if (auto ahead = rasterised_.find(&data); ahead != rasterised_.end()) return std::move(ahead->second);
+  // What was drawn aside is used where it lies, and let go of once it is sent.
+  const Pixels& PixelsOf(const PictureData& data, Pixels& drawnNow) {
+    if (auto ahead = rasterised_.find(&data); ahead != rasterised_.end()) return ahead->second;
     auto known = foreseen_.find(&data);
-    if (known == foreseen_.end() || known->second.name != data.name) return Rasterised(data);
-    Bitmap bitmap = known->second.bitmap.get();
-    foreseen_.erase(known);
-    return bitmap;
+    if (known != foreseen_.end() && known->second.name == data.name) return known->second.pixels.get();
+    return drawnNow = Rasterised(data);
+  }
+
+  Texture* Upload(const PictureData& data) {
+    if (data.svg.empty()) {
+      if (data.smaller.empty()) data.smaller = Halvings(data.bitmap);
+      return Upload(data, data.bitmap, std::exchange(data.smaller, {}));
+    }
+    Pixels drawnNow;
+    const Pixels& pixels = PixelsOf(data, drawnNow);
+    Texture* texture = Upload(data, pixels.picture, pixels.smaller);
+    rasterised_.erase(&data);
+    foreseen_.erase(&data);
+    return texture;
+  }
+
+  static Texture* Upload(const PictureData& data, const Bitmap& picture, const std::vector<Bitmap>& smaller) {
+    if (picture.bytes.empty()) ReportFault("the picture \"" + data.name + "\" cannot be drawn");
+    return new Texture(picture, smaller);
   }
 
   void BindPicture(const PictureData& data, bool repeats) {
     auto* texture = static_cast<Texture*>(data.uploaded.get());
     if (NeedsPixels(data)) {
-      Bitmap drawn = PixelsOf(data);
-      const Bitmap& bitmap = data.svg.empty() ? data.bitmap : drawn;
-      if (bitmap.bytes.empty()) ReportFault("the picture \"" + data.name + "\" cannot be drawn");
-      texture = new Texture(GL_RGBA, {bitmap.width, bitmap.height}, bitmap.bytes.data(), !bitmap.bytes.empty());
+      texture = Upload(data);
       texture->fineness = fineness_;
       data.uploaded.reset(texture);
     }
@@ -401,7 +424,7 @@ class Graphics::Backend {
   size_t fontVersion_ = 0;
   float fineness_ = 1;
   bool warm_ = false;
-  std::unordered_map<const PictureData*, Bitmap> rasterised_;
+  std::unordered_map<const PictureData*, Pixels> rasterised_;
   Foreseen foreseen_;
   std::vector<Object*> foreseenRoots_;
 };
@@ -429,8 +452,15 @@ Bitmap Graphics::Read() {
   Bitmap bitmap(size.x, size.y);
   backend_->picture->Bind();
   glReadPixels(0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, bitmap.bytes.data());
-  auto row = [&](int y) { return bitmap.bytes.begin() + long(y) * size.x * 4; };
-  for (int y = 0; y < size.y / 2; ++y) std::swap_ranges(row(y), row(y + 1), row(size.y - 1 - y));
+  // The driver gives the rows from the bottom up.
+  size_t pitch = size_t(size.x) * 4;
+  std::vector<uint8_t> spare(pitch);
+  for (int y = 0; y < size.y / 2; ++y) {
+    uint8_t *top = &bitmap.bytes[size_t(y) * pitch], *bottom = &bitmap.bytes[size_t(size.y - 1 - y) * pitch];
+    std::memcpy(spare.data(), top, pitch);
+    std::memcpy(top, bottom, pitch);
+    std::memcpy(bottom, spare.data(), pitch);
+  }
   for (size_t alpha = 3; alpha < bitmap.bytes.size(); alpha += 4) bitmap.bytes[alpha] = 255;
   return bitmap;
 }

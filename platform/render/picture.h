@@ -31,6 +31,8 @@ struct PictureData {
   Vec2 size{};
   std::string svg{};
   Bitmap bitmap{};
+  // The bitmap's half-size levels, when they were worked out with it. Let go of once the graphics card has them.
+  mutable std::vector<Bitmap> smaller{};
   mutable std::unique_ptr<Uploaded> uploaded{};
 };
 
@@ -41,6 +43,8 @@ class Picture {
   Picture(const std::string& asset);
   Picture(const char* asset) : Picture(std::string(asset)) {}
   explicit Picture(Bitmap bitmap);
+  // With its half-size levels worked out at once, for a picture made aside.
+  static Picture WithHalvings(Bitmap bitmap);
   // A drawing written in code. Each name is made once and then shared.
   static Picture FromSvg(const std::string& name, std::string svg);
 
@@ -64,6 +68,9 @@ enum class Spot { Disc, Square, Glow, Ring, Star, Spark };
 Picture SpotPicture(Spot spot);
 
 Bitmap Rasterise(const std::string& svg, int width, int height);
+// Each half-size level of a bitmap down to one pixel, worked out here rather than by the driver: one without a
+// graphics card would build a drawing program for each new kind of picture the first time, and draw every level.
+std::vector<Bitmap> Halvings(const Bitmap& bitmap);
 // With the colours divided by alpha again, as PNG files and window icons hold them.
 Bitmap Unmultiplied(Bitmap bitmap);
 std::string EncodePng(const Bitmap& bitmap);
