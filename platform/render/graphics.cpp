@@ -152,17 +152,19 @@ class Graphics::Backend {
       if (auto mesh = made.lock()) GeometryOf(*mesh);
   }
 
-  // A driver finishes its shaders only when they first draw. This does that for a deep scene, in the states that
-  // DrawPass uses, so that the first such scene does not stall.
+  // A driver finishes its shaders only when they first draw, and readies a target only when it is first drawn
+  // into, which costs a deep scene's first frame tens of milliseconds. This does both in a corner of the deep
+  // target, which every deep frame draws over, in the states that DrawPass uses.
   void WarmUp() {
-    if (std::exchange(warm_, true)) return;
-    Target scrap({4, 4}, kSamples), resolved({4, 4}, 0);
-    scrap.Bind();
+    if (warm_ || !deep_) return;
+    warm_ = true;
+    Target resolved({4, 4}, 0);
+    deep_->Bind();
     Viewport({{0, 0}, {4, 4}});
     // The driver treats a side of a texture that is a power of two as another kind, with shaders of its own.
     for (glm::ivec2 sides : {glm::ivec2(6, 6), glm::ivec2(8, 8), glm::ivec2(6, 8), glm::ivec2(8, 6)})
       WarmUpWith(Picture(Bitmap(sides.x, sides.y)));
-    scrap.CopyTo(resolved.id);
+    deep_->CopyTo(resolved.id);
   }
 
   std::optional<Target> picture;
@@ -192,6 +194,7 @@ class Graphics::Backend {
   void Resize(glm::ivec2 size) {
     picture.emplace(size, 0);
     deep_.emplace(size, kSamples);
+    warm_ = false;
     spare_.reset();
     fineness_ = std::clamp(std::ceil(float(size.y) / kScreenSize.y * 4) / 4, 0.75f, 2.f);
     // What was drawn ahead at the old fineness is drawn again.
