@@ -343,10 +343,9 @@ class Graphics::Backend {
   }
 
   Texture* Upload(const PictureData& data) {
-    if (data.svg.empty()) {
-      if (data.smaller.empty()) data.smaller = Halvings(data.bitmap);
-      return Upload(data, data.bitmap, std::exchange(data.smaller, {}));
-    }
+    if (data.svg.empty())
+      return Upload(data, data.bitmap,
+                    data.smaller.empty() ? Halvings(data.bitmap) : std::exchange(data.smaller, {}));
     Pixels drawnNow;
     const Pixels& pixels = PixelsOf(data, drawnNow);
     Texture* texture = Upload(data, pixels.picture, pixels.smaller);

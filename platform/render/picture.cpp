@@ -50,22 +50,6 @@ Bitmap TakeSurface(SDL_Surface* surface) {
   return bitmap;
 }
 
-// Four pixels to one. A side of one pixel stays one, and a last odd row or column is left out.
-Bitmap Halved(const Bitmap& from) {
-  Bitmap half(std::max(from.width / 2, 1), std::max(from.height / 2, 1));
-  size_t pitch = size_t(from.width) * 4, right = from.width > 1 ? 4 : 0;
-  uint8_t* to = half.bytes.data();
-  for (int y = 0; y < half.height; ++y) {
-    const uint8_t* top = &from.bytes[size_t(2 * y) * pitch];
-    const uint8_t* bottom = from.height > 1 ? top + pitch : top;
-    for (int x = 0; x < half.width; ++x, top += 8, bottom += 8, to += 4)
-      for (size_t channel = 0; channel < 4; ++channel)
-        to[channel] =
-            uint8_t((top[channel] + top[channel + right] + bottom[channel] + bottom[channel + right] + 2) / 4);
-  }
-  return half;
-}
-
 Bitmap GlowBitmap() {
   constexpr int kSize = 64;
   Bitmap bitmap(kSize, kSize);
@@ -132,6 +116,21 @@ Picture SpotPicture(Spot spot) {
   if (spot == Spot::Glow) return glow;
   return Picture::FromSvg(fmt::format("spot {}", int(spot)),
                           fmt::format("<svg width='96' height='96'><g fill='#fff'>{}</g></svg>", kShapes.at(spot)));
+}
+
+Bitmap Halved(const Bitmap& from) {
+  Bitmap half(std::max(from.width / 2, 1), std::max(from.height / 2, 1));
+  size_t pitch = size_t(from.width) * 4, right = from.width > 1 ? 4 : 0;
+  uint8_t* to = half.bytes.data();
+  for (int y = 0; y < half.height; ++y) {
+    const uint8_t* top = &from.bytes[size_t(2 * y) * pitch];
+    const uint8_t* bottom = from.height > 1 ? top + pitch : top;
+    for (int x = 0; x < half.width; ++x, top += 8, bottom += 8, to += 4)
+      for (size_t channel = 0; channel < 4; ++channel)
+        to[channel] =
+            uint8_t((top[channel] + top[channel + right] + bottom[channel] + bottom[channel + right] + 2) / 4);
+  }
+  return half;
 }
 
 std::vector<Bitmap> Halvings(const Bitmap& picture) {

@@ -68,6 +68,8 @@ enum class Spot { Disc, Square, Glow, Ring, Star, Spark };
 Picture SpotPicture(Spot spot);
 
 Bitmap Rasterise(const std::string& svg, int width, int height);
+// Four pixels to one. A side of one pixel stays one, and a last odd row or column is left out.
+Bitmap Halved(const Bitmap& from);
 // Each half-size level of a bitmap down to one pixel, worked out here rather than by the driver: one without a
 // graphics card would build a drawing program for each new kind of picture the first time, and draw every level.
 std::vector<Bitmap> Halvings(const Bitmap& bitmap);

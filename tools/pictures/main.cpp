@@ -33,12 +33,10 @@ Bitmap PictureOf(const std::string& game) {
 }
 
 void PasteHalved(const Bitmap& picture, Bitmap& sheet, glm::ivec2 corner) {
-  for (int y = 0; y < picture.height; y += 2) {
-    for (int x = 0; x < picture.width; x += 2) {
-      Color sum = picture.At(x, y) + picture.At(x + 1, y) + picture.At(x, y + 1) + picture.At(x + 1, y + 1);
-      sheet.Set(corner.x + x / 2, corner.y + y / 2, sum / 4.f);
-    }
-  }
+  Bitmap half = Halved(picture);
+  for (int y = 0; y < half.height; ++y)
+    std::copy_n(&half.bytes[size_t(y * half.width) * 4], size_t(half.width) * 4,
+                &sheet.bytes[(size_t(corner.y + y) * size_t(sheet.width) + size_t(corner.x)) * 4]);
 }
 
 Bitmap SheetOfAllGames() {
