@@ -33,9 +33,12 @@ PerRun<bool> screenMaySleep{true};
 // Pictures, tunes and meshes are made and dropped in large blocks. Handed straight back to the system when they are
 // freed, instead of being kept for the next, they do not hold the memory at its peak for the rest of the run. The
 // threads that make them and the driver's own share two pools, so that what one frees the others use again.
+// Smaller blocks come and go with every frame, the driver's above all: up to 2 MiB of them stay free at a pool's
+// end, where handing them back would have the next frame fault them in again page by page.
 void ReturnLargeBlocks() {
 #ifdef __GLIBC__
   mallopt(M_MMAP_THRESHOLD, 256 << 10);
+  mallopt(M_TRIM_THRESHOLD, 2 << 20);
   mallopt(M_ARENA_MAX, 2);
 #endif
 }
