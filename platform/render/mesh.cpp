@@ -2,12 +2,14 @@
 
 #include <map>
 
+#include "platform/scene/aside.h"
 #include "platform/scene/per_run.h"
 
 namespace tapyard {
 namespace {
 
 PerRun<std::map<std::string, SharedMesh>> known;
+PerRun<std::map<std::string, std::shared_future<std::shared_ptr<Mesh>>>> foreseen;
 
 struct NewMeshes {
   bool taken = false;
@@ -18,6 +20,15 @@ NewMeshes newMeshes;
 Vec3 FaceNormal(const Mesh& mesh, uint32_t a, uint32_t b, uint32_t c) {
   Vec3 corner = mesh.vertices[a].position;
   return glm::cross(mesh.vertices[b].position - corner, mesh.vertices[c].position - corner);
+}
+
+// A foreseen mesh is taken whole from its building, which nothing else holds once it is out of the list.
+Mesh Built(const std::string& name, const std::function<Mesh()>& build) {
+  auto found = foreseen->find(name);
+  if (found == foreseen->end()) return build();
+  std::shared_ptr<Mesh> mesh = found->second.get();
+  foreseen->erase(found);
+  return std::move(*mesh);
 }
 
 }  // namespace
@@ -133,8 +144,13 @@ SharedMesh::SharedMesh(Mesh mesh) {
 
 SharedMesh::SharedMesh(const std::string& name, const std::function<Mesh()>& build) {
   SharedMesh& shared = (*known)[name];
-  if (!shared) shared = build();
+  if (!shared) shared = Built(name, build);
   *this = shared;
+}
+
+void ForeseeMesh(const std::string& name, std::function<Mesh()> build) {
+  if (known->contains(name) || foreseen->contains(name)) return;
+  foreseen->emplace(name, DoAside([build = std::move(build)] { return std::make_shared<Mesh>(build()); }));
 }
 
 std::vector<std::weak_ptr<const MeshData>> TakeNewMeshes() {

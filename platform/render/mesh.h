@@ -72,7 +72,7 @@ class SharedMesh {
  public:
   SharedMesh() = default;
   SharedMesh(Mesh mesh);
-  // Each name is built once and then shared.
+  // Each name is built once and then shared. A name that was foreseen is taken from its building aside.
   SharedMesh(const std::string& name, const std::function<Mesh()>& build);
 
   explicit operator bool() const { return data_ != nullptr; }
@@ -82,6 +82,10 @@ class SharedMesh {
  private:
   std::shared_ptr<const MeshData> data_;
 };
+
+// Starts building a named mesh aside, unless the name is known already, so that the large meshes a scene needs
+// are built side by side instead of one after another.
+void ForeseeMesh(const std::string& name, std::function<Mesh()> build);
 
 // The meshes made since the last call, once a first call has said that something takes them.
 std::vector<std::weak_ptr<const MeshData>> TakeNewMeshes();

@@ -1,3 +1,5 @@
+#include <atomic>
+
 #include "platform/render/capture.h"
 #include "platform/render/draw_list.h"
 #include "platform/scene/world.h"
@@ -225,6 +227,21 @@ TEST(Shapes, CutBelowLeavesOutWhatLiesWhollyUnderTheHeight) {
   EXPECT_EQ(box.GetBounds().max.y, 1);
   Mesh sunk = Box(Vec3(1)).Moved({0, -0.5f, 0}).CutBelow(0);
   EXPECT_TRUE(sunk.indices.empty() && sunk.vertices.empty());
+}
+
+// The builder a later use passes is never called for a foreseen name, and foreseeing it again builds nothing more.
+TEST(Shapes, AForeseenMeshIsBuiltOnceAndTakenByTheFirstUseOfItsName) {
+  std::atomic<int> builds = 0;
+  auto box = [&] {
+    ++builds;
+    return Box(Vec3(1));
+  };
+  ForeseeMesh("test/foreseen", box);
+  ForeseeMesh("test/foreseen", box);
+  SharedMesh first("test/foreseen", [] { return Sphere(1, 8); }), again("test/foreseen", box);
+  EXPECT_EQ(builds, 1);
+  EXPECT_EQ(first, again);
+  EXPECT_EQ(first->indexCount, Box(Vec3(1)).indices.size());
 }
 
 }  // namespace
