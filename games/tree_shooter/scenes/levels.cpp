@@ -143,11 +143,20 @@ Mesh LandMesh(const std::vector<Vec3>& places, int seed, bool shooters) {
   return ground.Add(land.CutBelow(kGround + 0.001f));
 }
 
+// A land is built once for each set of places, and then shared.
+std::string LandName(int seed, bool shooters) { return fmt::format("tree_shooter/land {} {}", seed, shooters); }
+
+std::function<Mesh()> LandBuilder(const std::vector<Vec3>& places, int seed, bool shooters) {
+  return [places, seed, shooters] { return LandMesh(places, seed, shooters); };
+}
+
+std::vector<Vec3> PlacesOf(int trees) { return {kPlaces.begin(), kPlaces.begin() + trees}; }
+
 Object& MakeLevel(Object& scene, int trees, const Template& cube) {
   Object& level = scene.AddChild(fmt::format("Level of {}", trees));
   auto& script = level.Add<Klv_LevelScript>();
   script.ComboTree = ColourPairs();
-  std::vector<Vec3> places(kPlaces.begin(), kPlaces.begin() + trees);
+  std::vector<Vec3> places = PlacesOf(trees);
   AddLandscape(level, places, trees);
   for (int tree = 0; tree < trees; ++tree) {
     const auto& rings = kTreeRings[size_t(tree)];
@@ -159,9 +168,8 @@ Object& MakeLevel(Object& scene, int trees, const Template& cube) {
 }  // namespace
 
 void AddLandscape(Object& parent, const std::vector<Vec3>& places, int seed, bool shooters) {
-  std::string name = fmt::format("tree_shooter/land {} {}", seed, shooters);
   parent.AddChild("Land").Add<MeshRenderer>(
-      SharedMesh(name, [places, seed, shooters] { return LandMesh(places, seed, shooters); }));
+      SharedMesh(LandName(seed, shooters), LandBuilder(places, seed, shooters)));
 }
 
 // Soft clouds, low enough that the land hides them in play; they fill the sky while the camera sweeps on.
@@ -199,6 +207,8 @@ Camera& AddCameraHolder(Object& scene) {
 }
 
 LevelTemplates MakeLevels(Object& scene) {
+  // Each land is tens of thousands of triangles, so the three are built side by side.
+  for (int trees : {3, 4, 5}) ForeseeMesh(LandName(trees, true), LandBuilder(PlacesOf(trees), trees, true));
   Template cube = MakeCube(scene);
   return {Template(MakeLevel(scene, 3, cube)), Template(MakeLevel(scene, 4, cube)),
           Template(MakeLevel(scene, 5, cube))};
