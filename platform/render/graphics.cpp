@@ -26,8 +26,8 @@ constexpr int kSamples = 4;
 // A driver without a graphics card fills pixels only once it is handed what has been set up. Before a mesh of this
 // many indices (ten thousand triangles), which takes this thread milliseconds to set up, what came before is handed
 // over, so that the driver's threads fill it meanwhile; a graphics card takes it as a hint. Each hand-over is a
-// chance for those threads to start late, so smaller meshes go together.
-constexpr size_t kHandOverIndices = 30000;
+// chance for those threads to start late, so smaller meshes go together, up to a hundred at a time.
+constexpr size_t kHandOverIndices = 30000, kHandOverDraws = 100;
 
 void Switch(GLenum feature, bool on) { on ? glEnable(feature) : glDisable(feature); }
 
@@ -208,9 +208,14 @@ class Graphics::Backend {
     Switch(GL_DEPTH_TEST, deep);
     glDisable(GL_BLEND);
     if (HasMeshes(pass)) SetScene(pass);
-    for (size_t index = 0; index < pass.solids.size(); ++index) {
-      if (index > 0 && pass.solids[index]->mesh->indexCount >= kHandOverIndices) glFlush();
-      DrawMesh(*pass.solids[index]);
+    size_t together = 0;
+    for (const MeshRenderer* solid : pass.solids) {
+      if (together > 0 && (solid->mesh->indexCount >= kHandOverIndices || together == kHandOverDraws)) {
+        glFlush();
+        together = 0;
+      }
+      ++together;
+      DrawMesh(*solid);
     }
     glDepthMask(false);
     if (pass.camera && pass.camera->hasSky) FillView(solid_, pass.camera->skyBottom, pass.camera->skyTop);
