@@ -143,7 +143,7 @@ Mesh LandMesh(const std::vector<Vec3>& places, int seed, bool shooters) {
   return ground.Add(land.CutBelow(kGround + 0.001f));
 }
 
-// A land is built once for each set of places, and then shared.
+// A land is built once under its name, and then shared.
 std::string LandName(int seed, bool shooters) { return fmt::format("tree_shooter/land {} {}", seed, shooters); }
 
 std::function<Mesh()> LandBuilder(const std::vector<Vec3>& places, int seed, bool shooters) {
