@@ -2,6 +2,8 @@
 
 #include <GLES3/gl3.h>
 
+#include <algorithm>
+#include <bit>
 #include <cstring>
 #include <glm/gtc/packing.hpp>
 #include <limits>
