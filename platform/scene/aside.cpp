@@ -1,5 +1,7 @@
 #include "platform/scene/aside.h"
 
+#include <sys/resource.h>
+
 #include <chrono>
 #include <deque>
 
@@ -13,6 +15,15 @@ std::deque<std::function<void()>>& Queue() {
 }
 
 }  // namespace
+
+// On Linux a niceness belongs to the thread, and each piece of work has a thread of its own. The lowest gives way
+// to any thread that wakes, and still runs on every core that is free.
+void YieldToFrames() {
+#ifndef __EMSCRIPTEN__
+  constexpr int kNiceness = 19;
+  setpriority(PRIO_PROCESS, 0, kNiceness);
+#endif
+}
 
 void QueueAside(std::function<void()> work) { Queue().push_back(std::move(work)); }
 
