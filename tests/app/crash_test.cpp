@@ -89,11 +89,13 @@ TEST_F(Crash, NoPurchaseIsHalfMade) {
   }
 }
 
-// The runner's player runs, dies and starts again, and the profile is written at each turn.
+// The runner's player runs, dies and starts again, and the profile is written at each turn. Each round begins
+// with a new player, whose rank rises every few hundred metres: one who has run far already writes nothing until
+// he gets past his best, which on a busy machine can take longer than the kill leaves him.
 TEST_F(Crash, TheRunnersSaveFileAlwaysLoads) {
-  EmptyTheFolder();
   std::set<std::string> versions;
   for (int round = 0; round < Amount("TAPYARD_KILLS", 15); ++round) {
+    EmptyTheFolder();
     KillDuring(
         [this](auto ready) {
           StartIn("HplStart");
