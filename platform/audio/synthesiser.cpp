@@ -210,7 +210,8 @@ std::map<std::string, Sound>& AllKnown() {
 Sound& Known(const std::string& name) { return AllKnown()[name]; }
 
 // A game asks for all its tunes at once. They are made one after another, so that no more than one is ever
-// held twice over, as it is made and as it is stored.
+// held twice over, as it is made and as it is stored. Nothing waits for a tune, which plays once it is made, so
+// its making gives way to the frame's.
 std::shared_future<StoredSamples>& LastTune() {
   static std::shared_future<StoredSamples> last;
   return last;
@@ -218,7 +219,9 @@ std::shared_future<StoredSamples>& LastTune() {
 
 template <class Make>
 Sound NewSound(const std::string& name, float length, bool isMusic, Make make) {
-  auto afterLastTune = [make, earlier = isMusic ? LastTune() : std::shared_future<StoredSamples>()]() mutable {
+  auto afterLastTune = [make, isMusic,
+                        earlier = isMusic ? LastTune() : std::shared_future<StoredSamples>()]() mutable {
+    if (isMusic) YieldToFrames();
     if (earlier.valid()) std::exchange(earlier, {}).wait();
     return make();
   };
