@@ -12,6 +12,14 @@ Vec2 RightOf(Vec2 direction) { return {direction.y, -direction.x}; }
 // The way out of a corner, long enough to move both of its sides by one.
 Vec2 Mitre(Vec2 before, Vec2 after) { return (before + after) / std::max(0.3f, 1 + glm::dot(before, after)); }
 
+// Each step of a corner's arc strays from the curve by the radius times one less the cosine of half the step.
+int CornerSteps(float radiusInPixels) {
+  constexpr float kStray = 0.25f, kMost = 24;
+  if (!(radiusInPixels > kStray)) return 1;
+  float steps = std::ceil(kPi / 4 / std::acos(1 - kStray / radiusInPixels));
+  return steps < kMost ? int(steps) : int(kMost);
+}
+
 }  // namespace
 
 Painter::Painter(const Lens& lens, FlatList& list)
@@ -62,6 +70,12 @@ bool Painter::Sees(Area area) const {
     covered = {glm::min(covered.min, pixel - 1.f), glm::max(covered.max, pixel + 1.f)};
   }
   return !covered.Within(clip_).IsEmpty();
+}
+
+float Painter::PixelsPerUnit(Vec2 at) const {
+  Vec2 pixel = PixelOf(Vec3(at, 0));
+  return std::max(glm::distance(PixelOf(Vec3(at.x + 1, at.y, 0)), pixel),
+                  glm::distance(PixelOf(Vec3(at.x, at.y + 1, 0)), pixel));
 }
 
 void Painter::Use(FlatList::Fill fill, const PictureData* picture) {
@@ -213,11 +227,10 @@ void Painter::Stroke(std::span<const StrokePoint> points, bool closed) {
   }
 }
 
-std::vector<Vec2> RoundedOutline(Area area, float radius) {
-  constexpr int kSteps = 10;
+std::vector<Vec2> RoundedOutline(Area area, float radius, float pixelsPerUnit) {
   radius = std::max(0.f, std::min({radius, area.Size().x / 2, area.Size().y / 2}));
   Area core{area.min + radius, area.max - radius};
-  int steps = radius <= 0 ? 0 : radius > 60 ? 2 * kSteps : kSteps;
+  int steps = radius <= 0 ? 0 : CornerSteps(radius * pixelsPerUnit);
   std::vector<Vec2> outline;
   float angle = 0;
   for (Vec2 centre : {core.max, Vec2(core.min.x, core.max.y), core.min, Vec2(core.max.x, core.min.y)}) {

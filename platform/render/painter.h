@@ -85,6 +85,8 @@ class Painter {
   Vec2 PixelOf(Vec3 point) const { return PixelOf(Project(point)); }
   // Whether any of the area can be in view.
   bool Sees(Area area) const;
+  // How many pixels a step of one along either axis spans at most, at that point.
+  float PixelsPerUnit(Vec2 at) const;
 
  private:
   struct Joint {
@@ -114,7 +116,8 @@ class Painter {
   bool additive_ = false, cut_ = true, fogged_ = false;
 };
 
-// The anticlockwise outline of a rectangle with round corners.
-std::vector<Vec2> RoundedOutline(Area area, float radius);
+// The anticlockwise outline of a rectangle with round corners, with as many points on each corner as keep it
+// within a quarter of a pixel of the true curve at that many pixels to the unit.
+std::vector<Vec2> RoundedOutline(Area area, float radius, float pixelsPerUnit);
 
 }  // namespace tapyard

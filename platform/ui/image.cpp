@@ -35,8 +35,8 @@ Bounds Image::LocalBounds() const {
   return {{area.min, 0}, {area.max, 0}};
 }
 
-std::vector<Vec2> Image::Outline(Area area) const {
-  if (fillAmount >= 1) return RoundedOutline(area, radius);
+std::vector<Vec2> Image::Outline(Area area, float pixelsPerUnit) const {
+  if (fillAmount >= 1) return RoundedOutline(area, radius, pixelsPerUnit);
   if (IsRound(fill)) {
     std::vector<Vec2> wedge = Sweep(area, fill == Fill::Clockwise ? -fillAmount : fillAmount, radius > 0);
     if (frame <= 0) wedge.insert(wedge.begin(), area.Centre());
@@ -45,12 +45,12 @@ std::vector<Vec2> Image::Outline(Area area) const {
   Vec2 hidden = area.Size() * (1 - fillAmount);
   area.max -= Vec2(fill == Fill::FromLeft, fill == Fill::FromBottom) * hidden;
   area.min += Vec2(fill == Fill::FromRight, fill == Fill::FromTop) * hidden;
-  return RoundedOutline(area, radius);
+  return RoundedOutline(area, radius, pixelsPerUnit);
 }
 
-void Image::PaintFrame(Painter& painter, Area area) const {
+void Image::PaintFrame(Painter& painter, Area area, float pixelsPerUnit) const {
   std::vector<Painter::StrokePoint> stroke;
-  for (Vec2 point : Outline({area.min + frame / 2, area.max - frame / 2}))
+  for (Vec2 point : Outline({area.min + frame / 2, area.max - frame / 2}, pixelsPerUnit))
     stroke.push_back({{point, 0}, frame, kWhite});
   painter.Stroke(stroke, fillAmount >= 1 || !IsRound(fill));
 }
@@ -68,11 +68,12 @@ void Image::Paint(Painter& painter) const {
   Bounds bounds = LocalBounds();
   Area area{Vec2(bounds.min), Vec2(bounds.max)}, part{{crop.min.x, 1 - crop.min.y}, {crop.max.x, 1 - crop.max.y}};
   if (!(fillAmount > 0) || area.IsEmpty() || !painter.Sees(area)) return;
+  float pixelsPerUnit = painter.PixelsPerUnit(area.Centre());
   if (picture && slice > 0) PaintSlices(painter, area);
   else if (picture && radius <= 0 && fillAmount >= 1) painter.Quad(picture, area, kWhite, part);
-  else if (picture) painter.Cutout(picture, area, part, Outline(area));
-  else if (frame > 0) PaintFrame(painter, area);
-  else painter.Polygon(Outline(area), bottomTint, kWhite);
+  else if (picture) painter.Cutout(picture, area, part, Outline(area, pixelsPerUnit));
+  else if (frame > 0) PaintFrame(painter, area, pixelsPerUnit);
+  else painter.Polygon(Outline(area, pixelsPerUnit), bottomTint, kWhite);
 }
 
 }  // namespace tapyard

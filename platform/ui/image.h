@@ -33,8 +33,8 @@ class Image : public Renderer {
   Bounds LocalBounds() const override;
 
  private:
-  std::vector<Vec2> Outline(Area area) const;
-  void PaintFrame(Painter& painter, Area area) const;
+  std::vector<Vec2> Outline(Area area, float pixelsPerUnit) const;
+  void PaintFrame(Painter& painter, Area area, float pixelsPerUnit) const;
   void PaintSlices(Painter& painter, Area area) const;
 };
 

@@ -181,6 +181,28 @@ TEST(DrawList, BatchesDrawnAlikeJoinWhenNothingBetweenTouchesThem) {
   EXPECT_EQ(pass.blended[0].afterBatches, 3u);
 }
 
+// Each corner's chords keep within a quarter of a pixel of its arc, with fewer points where it is drawn smaller,
+// and a scale that makes no sense still gives a bounded outline.
+TEST(RoundedOutlines, KeepCloseToTheCurveWithTheFewestPoints) {
+  const Area area{{0, 0}, {200, 100}};
+  constexpr float kRadius = 30;
+  size_t before = 0;
+  for (float pixelsPerUnit : {0.01f, 0.75f, 1.5f, 4.f}) {
+    std::vector<Vec2> outline = RoundedOutline(area, kRadius, pixelsPerUnit);
+    EXPECT_GT(outline.size(), before) << pixelsPerUnit;
+    before = outline.size();
+    Vec2 centre = area.max - kRadius;
+    auto onCorner = [&](Vec2 point) { return point.x >= centre.x - 1e-3f && point.y >= centre.y - 1e-3f; };
+    for (size_t at = 0; onCorner(outline.at(at + 1)); ++at) {
+      EXPECT_NEAR(glm::distance(outline[at], centre), kRadius, 1e-3f);
+      float stray = kRadius - glm::distance((outline[at] + outline[at + 1]) / 2.f, centre);
+      EXPECT_LE(stray * pixelsPerUnit, 0.25f + 1e-3f) << pixelsPerUnit;
+    }
+  }
+  for (float nonsense : {0.f, std::numeric_limits<float>::infinity(), std::numeric_limits<float>::quiet_NaN()})
+    EXPECT_LE(RoundedOutline(area, kRadius, nonsense).size(), 4u * 25) << nonsense;
+}
+
 TEST(Pictures, KeepTheirTranslucentColoursThroughAPngFile) {
   Bitmap drawn =
       Rasterise("<svg width='4' height='4'><rect width='4' height='4' fill='#ff8040' opacity='.5'/></svg>", 4, 4);
