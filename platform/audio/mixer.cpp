@@ -153,8 +153,9 @@ void Mixer::MixOne(Playing& playing, std::span<float> output) {
     }
     size_t at = size_t(playing.position);
     if (samples && at < samples->size()) {
-      float next = (*samples)[at + 1 < samples->size() ? at + 1 : 0];
-      sample += gain * glm::mix(float((*samples)[at]), next, float(playing.position - double(at)));
+      float now = playing.reader.At(*samples, at),
+            next = playing.reader.At(*samples, at + 1 < samples->size() ? at + 1 : 0);
+      sample += gain * glm::mix(now, next, float(playing.position - double(at)));
     }
     gain += rise;
     playing.position += step;

@@ -65,6 +65,7 @@ class Mixer {
     double position = 0;
     float gain = -1;
     bool paused = false, ended = false;
+    SampleReader reader;
   };
 
   bool IsHeld(const Playing& playing) const;

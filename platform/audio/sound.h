@@ -6,13 +6,11 @@
 #include <string>
 #include <vector>
 
+#include "platform/audio/stored_samples.h"
+
 namespace tapyard {
 
 inline constexpr int kSampleRate = 44100;
-
-// Sixteen bits a sample are heard the same as floats, in half the memory. Full scale is 1.
-using StoredSamples = std::vector<int16_t>;
-inline constexpr float kStoredFullScale = 32767;
 
 // A mono clip. Its name starts with its game's folder, as in "knife/throw". The samples are made off the frame.
 struct SoundData {

@@ -109,11 +109,16 @@ StoredSamples Store(Samples samples, float level, bool alsoRaise) {
   float peak = 1e-6f;
   for (size_t at = 0; at < count; ++at) peak = std::max(peak, std::abs(samples[at]));
   float scale = (peak < level && !alsoRaise ? 1 : level / peak) * kStoredFullScale;
+  static_assert(Samples::kPiece % StoredSamples::kBlock == 0);
   StoredSamples stored;
-  stored.reserve(count);
-  for (size_t at = 0; at < count; ++at) {
-    stored.push_back(int16_t(std::lround(std::clamp(samples[at] * scale, -kStoredFullScale, kStoredFullScale))));
-    if (at % Samples::kPiece == Samples::kPiece - 1 || at + 1 == count) samples.Drop(at);
+  std::array<int16_t, StoredSamples::kBlock> block;
+  for (size_t start = 0; start < count; start += block.size()) {
+    size_t size = std::min(block.size(), count - start);
+    for (size_t at = 0; at < size; ++at)
+      block[at] =
+          int16_t(std::lround(std::clamp(samples[start + at] * scale, -kStoredFullScale, kStoredFullScale)));
+    stored.Append(std::span(block).first(size));
+    if ((start + size) % Samples::kPiece == 0 || start + size == count) samples.Drop(start);
   }
   return stored;
 }

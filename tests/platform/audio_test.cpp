@@ -4,6 +4,13 @@
 namespace tapyard {
 namespace {
 
+std::vector<int16_t> Unpacked(const StoredSamples& stored) {
+  SampleReader reader;
+  std::vector<int16_t> samples;
+  for (size_t at = 0; at < stored.size(); ++at) samples.push_back(reader.At(stored, at));
+  return samples;
+}
+
 class Audio : public PlatformTest {
  protected:
   static Sound Steady(const std::string& name = "test/a") {
@@ -63,11 +70,39 @@ TEST_F(Audio, APileOfOneShotsNeverClipsAndComesToAnEnd) {
 
 TEST_F(Audio, ATuneLoopsWithoutAClickWellUnderTheEffects) {
   Sound tune = kit::Music({"test/tune", 120, "C Am F G", "E5 - G5 . C6 - - B5 | A5 - - - E5 . C5 ."});
-  const StoredSamples& samples = tune->samples.get();
+  std::vector<int16_t> samples = Unpacked(tune->samples.get());
   EXPECT_EQ(samples.size(), 8u * kSampleRate);
   EXPECT_THAT(float(*std::max_element(samples.begin(), samples.end())) / kStoredFullScale,
               testing::AllOf(testing::Gt(0.15f), testing::Le(0.301f)));
   EXPECT_NEAR(samples.front() / kStoredFullScale, samples.back() / kStoredFullScale, 0.01f);
+}
+
+// Whatever the samples, they unpack to the same, read in any order: silence, a tone, noise at full scale that
+// packs no smaller, the steepest jumps there are, and blocks of every length that matters.
+TEST(StoredSamples, GiveBackExactlyWhatWasStored) {
+  Dice dice(7);
+  auto made = [](size_t count, const std::function<int(size_t)>& sample) {
+    std::vector<int16_t> samples(count);
+    for (size_t at = 0; at < count; ++at) samples[at] = int16_t(sample(at));
+    return samples;
+  };
+  constexpr size_t kBlock = StoredSamples::kBlock;
+  const std::vector<std::vector<int16_t>> signals{
+      {},
+      {-32768},
+      {5, -7},
+      made(kBlock, [](size_t) { return 0; }),
+      made(3 * kBlock + 1, [](size_t at) { return int(9000 * std::sin(float(at) * 0.05f)); }),
+      made(kBlock + 2, [&](size_t) { return dice.Int(-32768, 32768); }),
+      made(kBlock - 1, [](size_t at) { return at % 2 ? 32767 : -32768; }),
+      made(2 * kBlock, [&](size_t at) { return at % 500 ? dice.Int(-3, 4) : 32767; })};
+  for (const std::vector<int16_t>& signal : signals) {
+    StoredSamples stored(signal);
+    ASSERT_EQ(stored.size(), signal.size());
+    EXPECT_TRUE(Unpacked(stored) == signal) << signal.size();
+    SampleReader backwards;
+    for (size_t at = signal.size(); at-- > 0;) ASSERT_EQ(backwards.At(stored, at), signal[at]) << at;
+  }
 }
 
 // Kept in sixteen bits, a steady tone of 0.5 for a second still plays for a second at that level.
