@@ -51,7 +51,7 @@ const page = (() => {
   // What the program tells the page (the top of its glue, tapyard.js, says what it offers).
   window.tapyard = {
     onProgress: (done, total) => total > 0 && progress(done / total),
-    onNotice: (line) => say(line.charAt(0).toUpperCase() + line.slice(1) + "."),
+    onNotice: say,
   };
   const program = document.createElement("script");
   program.src = "tapyard.js";

@@ -13,8 +13,8 @@
 //                            lets S seconds of real time go by while the page plays; the others run at once on a
 //                            simulated clock between two of the browser's frames (`play S` lets the open game's
 //                            scripted player play S seconds).
-//   tapyard.onNotice         optional, set by the page: onNotice(line) with one line for the player when the
-//                            browser's storage fails; play goes on.
+//   tapyard.onNotice         optional, set by the page: onNotice(line, lasting) with one line for the player when
+//                            the browser's storage fails; play goes on. A lasting line holds for the whole visit.
 //   tapyard.onQuit           optional: called when the player quits from the menu. Without it the page reloads,
 //                            as a phone would start the program again.
 // The page sends nothing anywhere; the program's progress lives in the browser's storage (IndexedDB).
@@ -41,11 +41,6 @@ var tapyard = (globalThis.tapyard = globalThis.tapyard || {});
     lastLine = line;
   }
 
-  function warn(line) {
-    log(line);
-    if (tapyard.onNotice) tapyard.onNotice(line);
-  }
-
   Module.canvas = canvas;
   Module.arguments = ['--data-dir', dataFolder].concat(isTouchScreen ? ['--config', '/tmp/touch-screen.json'] : []);
   Module.printErr = log;
@@ -54,46 +49,187 @@ var tapyard = (globalThis.tapyard = globalThis.tapyard || {});
     if (parts && tapyard.onProgress) tapyard.onProgress(Number(parts[1]), Number(parts[2]));
   };
 
-  // --- Storage: the data folder lives in IndexedDB, read before the program starts and saved when it changes.
+  // --- Storage: the data folder lives in IndexedDB, read before the program starts and saved after a frame that
+  // wrote to it and when the page is hidden. Each file or folder is one record under its path with its time, mode
+  // and contents, as earlier builds of the page kept them. Each file is saved in a transaction of its own, the
+  // smallest first, so that storage too full for the share picture still takes the progress. A save that fails,
+  // however its transaction ends, is tried again a little later and with every later save, until it holds.
 
-  let mounted = false, saving = false, again = false, failing = false, afterSave = [];
+  const kStore = 'FILE_DATA';
+  const kLines = {
+    notKept: 'Progress is not kept in this browser: it is lost when the page closes.',
+    unread: 'Your progress could not be read, so none is kept this time. Reload the page to try again.',
+    full: "This browser's storage is full, so your progress is not saved. Free some space to keep it.",
+    unsaved: 'Your progress could not be saved just now. Tapyard keeps trying while you play.',
+  };
+  const kFirstRetry = 1000, kLastRetry = 30000;
+  let database = null, keeping = false, saving = false, again = false, afterSave = [];
+  let failures = 0, retry = 0, round = 0, told = false;
 
-  function save() {
-    if (!mounted) return;
-    if (saving) return void (again = true);
-    saving = true;
-    FS.syncfs(false, (error) => {
-      saving = false;
-      if (error && !failing) warn(`cannot save progress in this browser's storage (${error.message || error}): play goes on, but progress may be lost`);
-      failing = Boolean(error);
-      // Storage cleared under the page leaves a closed database behind: the next save opens it afresh.
-      if (error) delete IDBFS.dbs[dataFolder];
-      if (again) {
-        again = false;
-        return save();
-      }
-      afterSave.splice(0).forEach((then) => then());
-    });
+  // One line for the player, once a visit; the detail goes to the console.
+  function tell(line, detail, lasting = false) {
+    console.error(`tapyard: ${line} (${(detail && detail.message) || detail})`);
+    if (told) return;
+    told = true;
+    if (tapyard.onNotice) tapyard.onNotice(line, lasting);
   }
 
-  function whenSaved(then) {
-    saving ? afterSave.push(then) : then();
+  // The connection, opened when first needed and again after it was closed.
+  function openDatabase() {
+    if (database) return database;
+    const opening = new Promise((resolve, reject) => {
+      const request = indexedDB.open(dataFolder, 21);
+      request.onupgradeneeded = () => {
+        const db = request.result;
+        const store = db.objectStoreNames.contains(kStore) ? request.transaction.objectStore(kStore) : db.createObjectStore(kStore);
+        if (!store.indexNames.contains('timestamp')) store.createIndex('timestamp', 'timestamp', {unique: false});
+      };
+      // Storage cleared under the page closes the connection, perhaps just after a save: all is saved again.
+      request.onsuccess = () => {
+        const db = request.result;
+        const lost = () => {
+          forget(opening);
+          save(true);
+        };
+        db.onclose = lost;
+        db.onversionchange = () => {
+          db.close();
+          lost();
+        };
+        resolve(db);
+      };
+      request.onerror = (event) => {
+        event.preventDefault();
+        reject(request.error);
+      };
+    });
+    opening.catch(() => forget(opening));
+    return (database = opening);
+  }
+
+  function forget(connection) {
+    if (!connection || database !== connection) return;
+    database = null;
+    connection.then((db) => db.close(), () => {});
+  }
+
+  // Runs `work` on the store in one transaction: resolves to what it gives once that is committed, rejects however
+  // else the transaction ends.
+  function transact(mode, work) {
+    return openDatabase().then((db) => new Promise((resolve, reject) => {
+      const transaction = db.transaction(kStore, mode);
+      let result;
+      transaction.oncomplete = () => resolve(result);
+      transaction.onabort = () => reject(transaction.error || new Error('the transaction was aborted'));
+      result = work(transaction.objectStore(kStore));
+    }));
+  }
+
+  // What a cursor walks over, filled in by the time its transaction completes.
+  function collect(cursorRequest, take) {
+    const found = [];
+    cursorRequest.onsuccess = () => {
+      const cursor = cursorRequest.result;
+      if (!cursor) return;
+      found.push(take(cursor));
+      cursor.continue();
+    };
+    return found;
+  }
+
+  function restore([path, entry]) {
+    if (!path.startsWith(dataFolder + '/')) return;
+    if (FS.isDir(entry.mode)) FS.mkdirTree(path, entry.mode);
+    else FS.writeFile(path, entry.contents, {canOwn: true});
+    FS.chmod(path, entry.mode);
+    FS.utime(path, +entry.timestamp, +entry.timestamp);
   }
 
   function loadDataFolder() {
     FS.mkdir(dataFolder);
     if (isTouchScreen) FS.writeFile('/tmp/touch-screen.json', '{"device": "phone"}');
-    try {
-      FS.mount(IDBFS, {}, dataFolder);
-    } catch (error) {
-      return warn(`this browser keeps no storage for the page (${error.message || error}): play goes on, but progress is not saved`);
-    }
+    if (typeof indexedDB == 'undefined' || !indexedDB) return tell(kLines.notKept, 'this browser has no IndexedDB', true);
     addRunDependency('tapyard-data');
-    FS.syncfs(true, (error) => {
-      if (error) warn(`cannot read progress from this browser's storage (${error.message || error}): play goes on, but progress may not be saved`);
-      else mounted = true;
-      removeRunDependency('tapyard-data');
-    });
+    transact('readonly', (store) => collect(store.openCursor(), (cursor) => [cursor.key, cursor.value]))
+        .then((entries) => {
+          entries.sort(([one], [other]) => (one < other ? -1 : 1)).forEach(restore);
+          keeping = true;
+        })
+        .catch((error) => tell(error && error.name == 'SecurityError' ? kLines.notKept : kLines.unread, error, true))
+        .finally(() => removeRunDependency('tapyard-data'));
+  }
+
+  // The files and folders under the data folder, by path, with their times.
+  function localEntries(folder = dataFolder, entries = new Map()) {
+    for (const name of FS.readdir(folder)) {
+      if (name == '.' || name == '..') continue;
+      const path = `${folder}/${name}`, stat = FS.stat(path);
+      entries.set(path, stat);
+      if (FS.isDir(stat.mode)) localEntries(path, entries);
+    }
+    return entries;
+  }
+
+  async function storeEntry(path) {
+    const stat = FS.stat(path);
+    const entry = {timestamp: stat.mtime, mode: stat.mode};
+    if (!FS.isDir(stat.mode)) entry.contents = FS.readFile(path);
+    return transact('readwrite', (store) => void store.put(entry, path));
+  }
+
+  // Writes what differs from what the store holds; rejects with the first failure, once everything was tried.
+  async function saveChanges() {
+    const kept = new Map(await transact('readonly', (store) =>
+      collect(store.index('timestamp').openKeyCursor(), (cursor) => [cursor.primaryKey, +cursor.key])));
+    const local = localEntries();
+    const changed = [...local].filter(([path, stat]) => kept.get(path) !== +stat.mtime)
+        .sort(([, one], [, other]) => one.size - other.size).map(([path]) => path);
+    const gone = [...kept.keys()].filter((path) => !local.has(path));
+    let failure = null;
+    for (const path of changed) await storeEntry(path).catch((error) => (failure = failure || error));
+    if (gone.length) await transact('readwrite', (store) => gone.forEach((path) => store.delete(path)))
+        .catch((error) => (failure = failure || error));
+    if (failure) throw failure;
+  }
+
+  // A save under way that lost its connection may never end: it is left behind, and a new one begins.
+  function save(afresh = false) {
+    if (!keeping) return;
+    if (afresh) saving = again = false;
+    if (saving) return void (again = true);
+    saving = true;
+    clearTimeout(retry);
+    const mine = ++round;
+    saveChanges().then(() => mine == round && saved(), (error) => mine == round && unsaved(error))
+        .finally(() => mine == round && ended());
+  }
+
+  function ended() {
+    saving = false;
+    if (again) {
+      again = false;
+      return save();
+    }
+    afterSave.splice(0).forEach((then) => then());
+  }
+
+  function saved() {
+    failures = 0;
+  }
+
+  // The connection may have been closed under the page: the next try opens another. Told only when a try again
+  // fails too, for storage cleared under the page takes the next one.
+  function unsaved(error) {
+    forget(database);
+    if (++failures == 2) tell(error && error.name == 'QuotaExceededError' ? kLines.full : kLines.unsaved, error);
+    else console.error(`tapyard: cannot save progress (${(error && error.message) || error})`);
+    retry = setTimeout(save, Math.min(kLastRetry, kFirstRetry * 2 ** (failures - 1)));
+  }
+
+  document.addEventListener('visibilitychange', () => document.hidden && failures && save());
+
+  function whenSaved(then) {
+    saving ? afterSave.push(then) : then();
   }
 
   // One tab at a time, as one program at a time on a data folder: a second one starts nothing and changes nothing.

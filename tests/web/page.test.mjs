@@ -104,19 +104,122 @@ test("a page loaded offline and never kept says so", async () => {
   own.server.close();
 });
 
-test("storage that the browser denies gives one clear line, and play goes on", async () => {
-  const own = await Serve(kSite);
-  const phone = await Phone.Open(browser, own.url, {beforeLoad: (page) => page.evaluateOnNewDocument(() => {
-    IDBFactory.prototype.open = () => {
-      throw new DOMException("The user denied permission to access the database.", "SecurityError");
+describe("progress in the browser's storage", () => {
+  // A phone on an origin of its own, so that its storage starts empty, which counts the lines that it shows.
+  async function OwnPhone({beforeLoad} = {}) {
+    const own = await Serve(kSite);
+    const phone = await Phone.Open(browser, own.url, {beforeLoad: async (page) => {
+      await page.evaluateOnNewDocument(() => document.addEventListener("DOMContentLoaded", () => {
+        const notice = document.getElementById("notice");
+        window.linesShown = [];
+        new MutationObserver(() => notice.hidden || linesShown.push(notice.textContent))
+            .observe(notice, {attributes: true, childList: true});
+      }));
+      await beforeLoad?.(page);
+    }});
+    phone.origin = new URL(own.url).origin;
+    phone.Close = async () => {
+      await phone.page.close();
+      own.server.close();
     };
-  })});
-  const line = await phone.page.$eval("#notice", (notice) => !notice.hidden && notice.textContent);
-  assert.match(line, /storage/);
-  await AtHub(phone);
-  await EnterGame(phone, kGames[0], kGames);
-  assert.ok((await phone.Drive("play 2")).ok);
-  await phone.page.close();
-  own.server.close();
-});
+    return phone;
+  }
 
+  // A run of the first game, which sets a new best; what the scoreboard says after it.
+  async function Played(phone) {
+    await EnterGame(phone, kGames[0], kGames);
+    assert.ok((await phone.Drive("play 5")).ok);
+    await LeaveGame(phone);
+    return Scoreboard(phone);
+  }
+
+  // Resolves once the browser's storage holds the store as the page has it now.
+  async function Saved(phone) {
+    await phone.page.waitForFunction(() => new Promise((done) => {
+      const request = indexedDB.open("/data");
+      request.onerror = () => done(false);
+      request.onsuccess = () => {
+        const db = request.result;
+        try {
+          const read = db.transaction("FILE_DATA").objectStore("FILE_DATA").get("/data/prefs.db");
+          read.onsuccess = () => done(+read.result?.timestamp === +FS.stat("/data/prefs.db").mtime);
+          read.onerror = () => done(false);
+        } catch {
+          done(false);
+        } finally {
+          db.close();
+        }
+      };
+    }), {polling: 250, timeout: 15000});
+  }
+
+  const Shown = (phone) => phone.page.evaluate(() => window.linesShown);
+  const Line = (phone) => phone.page.waitForFunction(() => linesShown[0]).then((line) => line.jsonValue());
+  const kRaw = /Cannot read|undefined|Error|transaction/;
+
+  test("full, it says so once, and saves everything once there is room", async () => {
+    const phone = await OwnPhone();
+    const quota = (quotaSize) => phone.cdp.send("Storage.overrideQuotaForOrigin", {origin: phone.origin, quotaSize});
+    await quota(1000);
+    await Played(phone);
+    const line = await Line(phone);
+    assert.match(line, /storage is full/);
+    assert.doesNotMatch(line, kRaw);
+    assert.ok(phone.logged.some((one) => /QuotaExceeded|quota/i.test(one)), "the detail is on the console");
+    await quota(undefined);
+    const played = await Played(phone);
+    await Saved(phone);
+    assert.equal((await Shown(phone)).length, 1);
+    await phone.Reload();
+    assert.deepEqual(await Scoreboard(phone), played);
+    await phone.Close();
+  });
+
+  test("cleared under the page, it keeps what is made after", async () => {
+    const phone = await OwnPhone();
+    const before = await Played(phone);
+    await EnterGame(phone, kGames[0], kGames);
+    await Saved(phone);
+    // Cleared as the save of a new best is under way.
+    const played = phone.Drive("play 5");
+    await phone.cdp.send("Storage.clearDataForOrigin", {origin: phone.origin, storageTypes: "indexeddb"});
+    assert.ok((await played).ok);
+    await Saved(phone);
+    await phone.Reload();
+    const after = await Scoreboard(phone);
+    const level = (board) => Number(/\d+/.exec(board[board.indexOf("Spindra") + 1]));  // the first game's
+    assert.ok(level(after) > level(before), `${after} after ${before}`);
+    assert.deepEqual(await Shown(phone), []);
+    await phone.Close();
+  });
+
+  test("without IndexedDB, the games play and a lasting line says that progress is not kept", async () => {
+    const phone = await OwnPhone({beforeLoad: (page) => page.evaluateOnNewDocument(() => {
+      Object.defineProperty(window, "indexedDB", {get: () => undefined});
+    })});
+    const since = Date.now();
+    assert.match(await Line(phone), /not kept in this browser/);
+    await AtHub(phone);
+    await EnterGame(phone, kGames[0], kGames);
+    assert.ok((await phone.Drive("play 2")).ok);
+    await phone.Drive(`wait ${Math.max(0, 9 - (Date.now() - since) / 1000)}`);
+    assert.equal(await phone.page.$eval("#notice", (notice) => !notice.hidden && notice.textContent), await Line(phone));
+    assert.deepEqual(phone.errors, []);
+    await phone.Close();
+  });
+
+  test("denied by the browser, it gives one clear line, and play goes on", async () => {
+    const phone = await OwnPhone({beforeLoad: (page) => page.evaluateOnNewDocument(() => {
+      IDBFactory.prototype.open = () => {
+        throw new DOMException("The user denied permission to access the database.", "SecurityError");
+      };
+    })});
+    const line = await Line(phone);
+    assert.match(line, /not kept in this browser/);
+    assert.ok(phone.logged.some((one) => /denied permission/.test(one)), "the detail is on the console");
+    await AtHub(phone);
+    await EnterGame(phone, kGames[0], kGames);
+    assert.ok((await phone.Drive("play 2")).ok);
+    await phone.Close();
+  });
+});

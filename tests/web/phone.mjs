@@ -50,6 +50,7 @@ export class Phone {
     await page.setViewport(kViewport);
     const phone = new Phone(page, await page.createCDPSession());
     page.on("pageerror", (error) => phone.errors.push(String(error)));
+    page.on("console", (message) => message.type() === "error" && phone.logged.push(message.text()));
     if (beforeLoad) await beforeLoad(page);
     await page.goto(url);
     await phone.Started();
@@ -60,6 +61,7 @@ export class Phone {
     this.page = page;
     this.cdp = cdp;
     this.errors = [];
+    this.logged = [];  // the lines of the console's errors
   }
 
   // Resolves once the program draws its first picture.

@@ -16,7 +16,6 @@ target_link_options(
   -sALLOW_MEMORY_GROWTH=1
   -sINITIAL_MEMORY=128MB
   -sFORCE_FILESYSTEM=1
-  -lidbfs.js
   -sEXPORTED_RUNTIME_METHODS=ccall
   # SDL's sound calls these from its own script; in a file, since the shell would take their dollars.
   -sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${PROJECT_BINARY_DIR}/script_functions.json
