@@ -1,7 +1,9 @@
 # cmake -DSITE=dir -DWORKER=file -P stamp_service_worker.cmake: writes SITE/service_worker.js from WORKER with the
-# site's files and a stamp of their contents. The file is rewritten only when the stamp changes.
+# site's files and a stamp of their contents. The file is rewritten only when the stamp changes. The compressed
+# copies are the server's alone: the worker asks for the files themselves.
 file(GLOB_RECURSE files LIST_DIRECTORIES false RELATIVE ${SITE} ${SITE}/*)
 list(REMOVE_ITEM files service_worker.js)
+list(FILTER files EXCLUDE REGEX "\\.gz$")
 list(SORT files)
 set(contents "")
 set(FILES "\"./\"")

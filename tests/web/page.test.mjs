@@ -2,6 +2,9 @@
 // playable offline, and a clear line when storage or the network fails.
 import assert from "node:assert/strict";
 import {readFileSync} from "node:fs";
+import {get} from "node:http";
+import {join} from "node:path";
+import {gunzipSync} from "node:zlib";
 import {after, before, describe, test} from "node:test";
 import {AtHub, EnterGame, LeaveGame, Scoreboard} from "./hub.mjs";
 import {kSite, Phone, Serve, StartBrowser} from "./phone.mjs";
@@ -63,6 +66,26 @@ describe("on a phone", () => {
     const {installabilityErrors} = await phone.cdp.send("Page.getInstallabilityErrors");
     assert.deepEqual(installabilityErrors, []);
   });
+});
+
+test("the server sends the compressed copies only to a browser that takes gzip", async () => {
+  const Get = (file, encoding) => new Promise((done, fail) => get(site.url + file, {headers: {"Accept-Encoding": encoding}}, (answer) => {
+    const parts = [];
+    answer.on("data", (part) => parts.push(part)).on("end", () => done({answer, body: Buffer.concat(parts)}));
+  }).on("error", fail));
+  for (const file of ["tapyard.wasm", "tapyard.data", "tapyard.js", "index.html"]) {
+    const original = readFileSync(join(kSite, file));
+    const zipped = await Get(file, "deflate, gzip;q=0.8");
+    assert.equal(zipped.answer.headers["content-encoding"], "gzip", file);
+    assert.ok(zipped.body.length < original.length, file);
+    assert.ok(gunzipSync(zipped.body).equals(original), file);
+    for (const encoding of ["identity", "gzip;q=0"]) {
+      const plain = await Get(file, encoding);
+      assert.equal(plain.answer.headers["content-encoding"], undefined, `${file} for ${encoding}`);
+      assert.ok(plain.body.equals(original), file);
+    }
+  }
+  assert.doesNotMatch(readFileSync(join(kSite, "service_worker.js"), "utf8"), /\.gz"/, "the worker asks for the files themselves");
 });
 
 test("after one load it plays with the network off", async () => {

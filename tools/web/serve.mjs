@@ -1,6 +1,7 @@
 // node serve.mjs [--lan] [--port N] [FOLDER]: serves the built page (build/web/site by default) and prints its address.
 // Every answer asks the browser to check with the server before using its copy, which keeps a reload current and
-// leaves keeping the site offline to the service worker.
+// leaves keeping the site offline to the service worker. A file with a gzip-compressed copy beside it (FILE.gz, made
+// by the build) is sent as that copy to a browser that accepts gzip.
 import {createReadStream} from "node:fs";
 import {stat} from "node:fs/promises";
 import {createServer} from "node:http";
@@ -52,10 +53,28 @@ async function Answer(root, request, response) {
     return;
   }
   headers["Content-Type"] = kTypes[extname(found.file)] ?? "application/octet-stream";
-  headers["Content-Length"] = found.size;
+  const compressed = await stat(found.file + ".gz").catch(() => null);
+  let sent = found;
+  if (compressed?.isFile()) {
+    headers["Vary"] = "Accept-Encoding";
+    if (AcceptsGzip(request.headers["accept-encoding"])) {
+      headers["Content-Encoding"] = "gzip";
+      sent = {file: found.file + ".gz", size: compressed.size};
+    }
+  }
+  headers["Content-Length"] = sent.size;
   response.writeHead(200, headers);
   if (request.method === "HEAD") return response.end();
-  createReadStream(found.file).on("error", () => response.destroy()).pipe(response);
+  createReadStream(sent.file).on("error", () => response.destroy()).pipe(response);
+}
+
+// Whether an Accept-Encoding header takes gzip: named, or as *, and not with a weight of 0.
+function AcceptsGzip(header = "") {
+  return header.split(",").some((one) => {
+    const [name, ...parameters] = one.split(";").map((part) => part.trim().toLowerCase());
+    const weight = parameters.find((parameter) => parameter.startsWith("q="));
+    return (name === "gzip" || name === "*") && !(weight && Number(weight.slice(2)) === 0);
+  });
 }
 
 // Serves FOLDER on host:port (port 0 picks a free one); resolves to the server and its address.
