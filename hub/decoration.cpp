@@ -4,7 +4,7 @@ namespace tapyard::hub {
 
 void Random_Ground::OnStart() {
   GrounInt = RandomInt(1, 3);
-  Log(std::to_string(GrounInt));
+  LogInfo(std::to_string(GrounInt));
 }
 
 void PropMovementScript::OnStart() {

@@ -38,7 +38,7 @@ void NetworkCheck::OnStart() {
 
 void NetworkCheck::Judge(const std::string& html) {
   if (!html.empty() && html.find(config::Text("hub.testPageMarker")) == html.npos) return;
-  Log(html.empty() ? "Connection Not Found" : "Connection Found");
+  LogInfo(html.empty() ? "Connection Not Found" : "Connection Found");
   ShowGames(!html.empty());
 }
 

@@ -39,7 +39,7 @@ void PikerollTestGame::loginbtn() { games_service::SignIn(Bind(*this, &PikerollT
 
 void PikerollTestGame::LoginResult(bool success) {
   std::string line = fmt::format("Login success: {}", success ? "True" : "False");
-  Log(line);
+  LogInfo(line);
   games_service::WriteOnScreen(line);
 }
 

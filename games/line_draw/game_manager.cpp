@@ -33,7 +33,7 @@ void Skv_GameManager::PlaceBasket(Vec2 at) {
 }
 
 Routine Skv_GameManager::ChangeWarningObjectPos() {
-  Log("Finish");
+  LogInfo("Finish");
   float x = basket->Position().x <= 0 ? RandomReal(1, 2) : RandomReal(-2, -1);
   warningObject->At(x, -4.5f).SetActive(true);
   co_yield Seconds(1);

@@ -31,7 +31,7 @@ AState* HplGameManager::FindState(const std::string& stateName) const {
 
 AState* HplGameManager::FindOrComplain(const std::string& name) const {
   AState* state = FindState(name);
-  if (!state) Log("Can't find the state named " + name);
+  if (!state) LogInfo("Can't find the state named " + name);
   return state;
 }
 
@@ -56,7 +56,7 @@ void HplGameManager::SwitchState(const std::string& newState) {
 }
 
 void HplGameManager::PopState() {
-  if (m_StateStack.size() < 2) return Log("Can't pop states, only one in stack.");
+  if (m_StateStack.size() < 2) return LogInfo("Can't pop states, only one in stack.");
   HandOver(*m_StateStack[m_StateStack.size() - 2]);
   m_StateStack.pop_back();
 }

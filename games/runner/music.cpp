@@ -58,7 +58,7 @@ void MusicPlayer::OnStart() {
 }
 
 void MusicPlayer::SetStem(size_t index, Sound clip) {
-  if (index >= stems.size()) return Log("Trying to set an undefined stem");
+  if (index >= stems.size()) return LogInfo("Trying to set an undefined stem");
   stems[index].clip = std::move(clip);
 }
 
@@ -88,11 +88,11 @@ void MusicPlayer::ChangeTheme(const Sound& theme, Component& host) {
 void AssignOutputChannel::OnCreate() {
   auto* source = Owner().TryGet<AudioSource>();
   if (!source) {
-    Log("That object don't have any audio source, can't change it's output");
+    LogInfo("That object don't have any audio source, can't change it's output");
     return Remove(this);
   }
   std::vector<std::string> paths = MusicPlayer::Instance()->mixer.FindMatchingGroups(mixerGroup);
-  if (paths.empty()) Log("Could not find any group called " + mixerGroup);
+  if (paths.empty()) LogInfo("Could not find any group called " + mixerGroup);
   auto exact = FindBy(paths, NameIn, mixerGroup);
   if (exact != paths.end()) source->group = *exact;
 }

@@ -40,8 +40,8 @@ void ShowRewardedVideo(const std::string& placement, std::function<void()> onFin
   if (!adverts::IsPlacementReady(placement)) return;
   adverts::ShowPlacement(placement, [onFinished](adverts::Result result) {
     if (result == adverts::Result::Finished) onFinished();
-    if (result == adverts::Result::Skipped) Log("The ad was skipped before reaching the end.");
-    if (result == adverts::Result::Failed) Log("The ad failed to be shown.");
+    if (result == adverts::Result::Skipped) LogInfo("The ad was skipped before reaching the end.");
+    if (result == adverts::Result::Failed) LogInfo("The ad failed to be shown.");
   });
 }
 

@@ -29,7 +29,7 @@ void Qal_musicScript::OnStart() {
 void Qal_musicScript::OnFrame() {
   if (!BackPressed() || ActiveScene().game != "sliding_block") return;
   SetTimeScale(1);
-  Log(ActiveScene().name);
+  LogInfo(ActiveScene().name);
   GoOnePanelBack();
 }
 

@@ -25,7 +25,7 @@ void LoadProgress() {
     data.levelPass.push_back(std::clamp(prefs::GetInt(FrontierKey(difficulty++)), 0, levels));
   }
   data.bestScore = CountSolved();
-  Log(fmt::format("bestScore is:{}", data.bestScore));
+  LogInfo(fmt::format("bestScore is:{}", data.bestScore));
   data.isSoundOn = prefs::GetInt("sound") == 1;
   data.isSfxOn = prefs::GetInt("sfx") == 1;
   data.tipRemain = std::max(0, prefs::GetInt("tipRemain", 3));
@@ -102,11 +102,11 @@ void Qal_GameManager::HandleAuthenticated(bool success) {
 }
 
 void Qal_GameManager::submitGamesService() const {
-  if (isAuthored) Log("submitting score...");
+  if (isAuthored) LogInfo("submitting score...");
 }
 
 void Qal_GameManager::ShowLeaderboard() const {
-  Log("showLeaderboard");
+  LogInfo("showLeaderboard");
   if (games_service::IsSignedIn()) games_service::ShowLeaderboard(Qal_Const::LEADER_BOARD_ID());
 }
 

@@ -62,7 +62,7 @@ void Aerl_PlayerSelectCanvas::ShowPurchaseWindowWithDifferentMessage(int index) 
 void Aerl_PlayerSelectCanvas::PurchasePlayerBall(int amount, int index) {
   int& bank = Variables().playerHighestGemScore;
   if (bank < amount) {
-    Log("no money for it son");
+    LogInfo("no money for it son");
     return ShowInsuffiecentFundsWindow();
   }
   bank -= amount;

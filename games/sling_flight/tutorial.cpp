@@ -50,7 +50,7 @@ Routine Aerl_TutorialCanvas::ReplayVideo() {
 void Aerl_TutorialCanvas::SortSpriteArray() {
   std::sort(tutorialSprites.begin(), tutorialSprites.end(),
             [](const Picture& a, const Picture& b) { return a.Name() < b.Name(); });
-  Log("Done, Sorting!");
+  LogInfo("Done, Sorting!");
 }
 
 }  // namespace tapyard::sling_flight

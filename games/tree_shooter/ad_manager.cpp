@@ -10,7 +10,7 @@ constexpr const char* kGame = "tree_shooter";
 constexpr const char* kDefaultPlacement = "video";
 
 // What the interstitial's opening and closing each do.
-void LogAdvertEvent() { Log("OnAdLoaded event received."); }
+void LogAdvertEvent() { LogInfo("OnAdLoaded event received."); }
 
 std::string Identifier(const std::string& kind) { return config::Text(fmt::format("adverts.{}.{}", kGame, kind)); }
 
@@ -52,9 +52,9 @@ void Klv_AdManager::ShowAd(const std::string& zone) {
 
 void Klv_AdManager::AdCallbackhandler(adverts::Result result) {
   switch (result) {
-    case adverts::Result::Failed: Log("I swear this has never happened to me before"); break;
-    case adverts::Result::Skipped: Log("Ad skipped. Son, I am dissapointed in you"); break;
-    case adverts::Result::Finished: Log("Ad Finished. Rewarding player..."); break;
+    case adverts::Result::Failed: LogInfo("I swear this has never happened to me before"); break;
+    case adverts::Result::Skipped: LogInfo("Ad skipped. Son, I am dissapointed in you"); break;
+    case adverts::Result::Finished: LogInfo("Ad Finished. Rewarding player..."); break;
   }
 }
 

@@ -30,7 +30,7 @@ void Klv_Shooter::OnStart() {
 }
 
 void Klv_Shooter::changeColor() {
-  Log("color changed");
+  LogInfo("color changed");
   if (++colorno >= int(currentColor.size())) colorno = 0;
 }
 

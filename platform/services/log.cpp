@@ -12,6 +12,15 @@ PerRun<bool> isVerbose;
 
 void Log(const std::string& line) { std::fprintf(stderr, "%s\n", line.c_str()); }
 
+// The page's console takes standard output as information.
+void LogInfo(const std::string& line) {
+#ifdef __EMSCRIPTEN__
+  std::printf("%s\n", line.c_str());
+#else
+  Log(line);
+#endif
+}
+
 void LogVerbose(const std::string& line) {
   if (*isVerbose) Log(line);
 }

@@ -13,7 +13,7 @@ void AudionObject::Play(Sound clip, bool asMusic) {
 }
 
 void AudionObject::FollowMusicSwitch(bool off) {
-  if (!audionSource) return Log("No Have AudionSource!");
+  if (!audionSource) return LogInfo("No Have AudionSource!");
   if (off) return audionSource->Stop();
   if (audionSource->IsPlaying()) return;
   Owner().SetActive(true);
@@ -58,7 +58,7 @@ Ref<AudionObject> AudionManger::Play(const std::string& name, bool isMusice, boo
   std::string path = (isMusice ? "Musice/" : "Sound/") + name;
   if (auto found = resources->find(path); found != resources->end())
     return Play(found->second, isMusice, isOnlyOne);
-  Log("Not Found Audion:" + path);
+  LogInfo("Not Found Audion:" + path);
   return {};
 }
 

@@ -150,7 +150,7 @@ void ShopUI::ShowRewardedAd() { ShowRewardedVideo(kRewardedPlacement, Bind(*this
 
 // The open list is rebuilt, because a refresh never frees a button that the new coins can pay for.
 void ShopUI::PayForAdvert() {
-  Log("The ad was successfully shown.");
+  LogInfo("The ad was successfully shown.");
   Profile().Earn(k_AdRewardCoins, 0);
   Profile().Save();
   MenuSounds::Play(kit::CoinSound());
