@@ -43,6 +43,7 @@ describe("on a phone", () => {
     phone.progress = {fresh, played: await Scoreboard(phone)};
     assert.notDeepEqual(phone.progress.played, phone.progress.fresh, "no best was stored");
     assert.deepEqual(phone.errors, []);
+    assert.deepEqual(phone.logged, [], "the games' own lines are information");
   });
 
   test("progress survives a reload", async () => {
