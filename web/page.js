@@ -8,9 +8,11 @@ const page = (() => {
   const notice = document.getElementById("notice");
   let hideNotice = 0;
 
-  // A line over the picture; one that does not last fades after a few seconds, and play goes on under it.
-  function say(text, lasting = false) {
+  // A line over the picture; one that does not last fades after a few seconds, and play goes on under it. A line
+  // that lasts while the games play keeps to the foot of the screen, where no game has a control.
+  function say(text, lasting = false, atFoot = false) {
     notice.textContent = text;
+    notice.classList.toggle("foot", atFoot);
     notice.hidden = false;
     clearTimeout(hideNotice);
     if (!lasting) hideNotice = setTimeout(() => (notice.hidden = true), 8000);
@@ -51,7 +53,7 @@ const page = (() => {
   // What the program tells the page (the top of its glue, tapyard.js, says what it offers).
   window.tapyard = {
     onProgress: (done, total) => total > 0 && progress(done / total),
-    onNotice: say,
+    onNotice: (line, lasting) => say(line, lasting, lasting),
   };
   const program = document.createElement("script");
   program.src = "tapyard.js";
