@@ -5,6 +5,7 @@
 
 #include "platform/host/frames.h"
 #include "platform/host/sound_device.h"
+#include "platform/render/capture.h"
 #include "platform/scene/aside.h"
 #include "platform/scene/fault.h"
 #include "platform/services/links.h"
@@ -37,14 +38,24 @@ class PageCanvas : public Display {
 
   // The first picture goes out before the renderer readies itself for deep scenes.
   void Show() override {
+    Steady::time_point start = Steady::now();
     if (shown_) graphics_->WarmUp();
     glm::ivec2 size = FitDrawing();
     graphics_->Draw(Letterboxed(size));
     graphics_->Present(size);
     shown_ = true;
+    drawing += Steady::now() - start;
   }
 
-  Bitmap Photograph() override { return graphics_->Read(); }
+  Bitmap Photograph() override {
+    Steady::time_point start = Steady::now();
+    Bitmap picture = graphics_->Read(kLargestCapture);
+    drawing += Steady::now() - start;
+    return picture;
+  }
+
+  // Time spent drawing in this frame, which the frame's logic does not count.
+  Steady::duration drawing{};
 
   Graphics& GetGraphics() { return *graphics_; }
   glm::ivec2 PictureSize() { return Letterboxed(FitDrawing()); }
@@ -103,6 +114,8 @@ struct Page {
   std::optional<RealTimeWait> waiting;
   Wishes wishes;
   bool shown = false;
+  // The longest logic of a frame since the bench last asked, in milliseconds.
+  double longestLogic = 0;
 };
 
 Page* page = nullptr;
@@ -146,7 +159,10 @@ void RunFrame() {
   if (page->shown && !page->pacer.IsDue(now, kEarly)) return;
   double seconds = page->pacer.Next(now).second;
   Clock::Get().date = std::chrono::system_clock::now();
+  page->canvas.drawing = {};
   page->application.RunFrame(seconds, page->canvas);
+  double logic = std::chrono::duration<double, std::milli>(Steady::now() - now - page->canvas.drawing).count();
+  page->longestLogic = std::max(page->longestLogic, logic);
   page->sound.AfterFrame(seconds, IsSoundHeard());
   // Faults wait for the driver's next answer, if anyone asks.
   if (!page->commands) TakeFaults();
@@ -215,6 +231,9 @@ EMSCRIPTEN_KEEPALIVE void tapyard_hidden(int hidden) {
   tapyard::page->application.SetPaused(hidden);
   tapyard::SaveIfWritten();
 }
+
+// For the bench: the longest logic of a frame of the browser's since it last asked, in milliseconds.
+EMSCRIPTEN_KEEPALIVE double tapyard_longest_logic() { return std::exchange(tapyard::page->longestLogic, 0); }
 
 EMSCRIPTEN_KEEPALIVE void tapyard_drive(const char* line) {
   using namespace tapyard;

@@ -250,6 +250,58 @@ var tapyard = (globalThis.tapyard = globalThis.tapyard || {});
   addEventListener('pagehide', () => call('hidden', 1));
   addEventListener('pageshow', () => call('hidden', document.hidden));
 
+  // --- The share picture: the browser encodes it, off the frame, and it is written as the program writes a file,
+  // beside the old one and then renamed over it. Pictures are written in the order they were taken.
+
+  let pictures = Promise.resolve();
+  function writePng(path, pixels, width, height) {
+    const image = new ImageData(new Uint8ClampedArray(HEAPU8.slice(pixels, pixels + width * height * 4).buffer), width, height);
+    pictures = pictures.then(() => encodePng(image)).then((bytes) => {
+      FS.writeFile(path + '.new', bytes);
+      FS.rename(path + '.new', path);
+      save();
+    }).catch((error) => console.error(`tapyard: cannot write ${path} (${(error && error.message) || error})`));
+  }
+
+  // A worker of the page's own encodes where it can: the browser encodes a picture on the page's own thread in one
+  // go when the page leaves it no idle time, as a game's frames do.
+  const kEncoder = `onmessage = async ({data: {id, image}}) => {
+    try {
+      const drawing = new OffscreenCanvas(image.width, image.height);
+      drawing.getContext('2d').putImageData(image, 0, 0);
+      const bytes = await (await drawing.convertToBlob({type: 'image/png'})).arrayBuffer();
+      postMessage({id, bytes}, [bytes]);
+    } catch (error) {
+      postMessage({id, error: String(error)});
+    }
+  };`;
+  let encoder = null, encodings = new Map(), lastEncoding = 0;
+
+  function encodePng(image) {
+    if (typeof Worker == 'undefined' || typeof OffscreenCanvas == 'undefined') return encodePngHere(image);
+    if (!encoder) {
+      encoder = new Worker(URL.createObjectURL(new Blob([kEncoder], {type: 'text/javascript'})));
+      encoder.onmessage = ({data: {id, bytes, error}}) => {
+        const {resolve, reject} = encodings.get(id);
+        encodings.delete(id);
+        bytes ? resolve(new Uint8Array(bytes)) : reject(new Error(error));
+      };
+    }
+    const id = ++lastEncoding;
+    return new Promise((resolve, reject) => {
+      encodings.set(id, {resolve, reject});
+      encoder.postMessage({id, image}, [image.data.buffer]);
+    });
+  }
+
+  function encodePngHere(image) {
+    const drawing = document.createElement('canvas');
+    Object.assign(drawing, {width: image.width, height: image.height});
+    drawing.getContext('2d').putImageData(image, 0, 0);
+    return new Promise((resolve, reject) => drawing.toBlob((blob) => (blob ? resolve(blob) : reject(new Error('no picture'))), 'image/png'))
+        .then((blob) => blob.arrayBuffer()).then((bytes) => new Uint8Array(bytes));
+  }
+
   // --- The host's calls into the page.
 
   let answered = null;
@@ -258,6 +310,7 @@ var tapyard = (globalThis.tapyard = globalThis.tapyard || {});
     shown: () => started.resolve(),
     failed: () => fail(lastLine.replace(/^tapyard: /, '') || 'The games cannot start'),
     save,
+    writePng,
     answer: (text) => answered && answered(text),
     quit: () => whenSaved(() => (tapyard.onQuit ? tapyard.onQuit() : location.reload())),
     request: fetchPage,

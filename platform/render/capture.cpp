@@ -1,5 +1,9 @@
 #include "platform/render/capture.h"
 
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#endif
+
 #include <map>
 #include <set>
 
@@ -22,6 +26,27 @@ void ReportIfFailed(const Capture& capture) {
   if (capture.failure.valid() && !capture.failure.get().empty()) ReportUnwritable(capture.failure.get());
 }
 
+#ifdef __EMSCRIPTEN__
+// The browser encodes the picture, off the frame and in order, and writes it; what fails is said on its console.
+std::shared_future<std::string> WritePng(const Path& file, std::shared_ptr<const Bitmap> screen,
+                                         const std::shared_future<std::string>&) {
+  EM_ASM({ Module.tapyardHost.writePng(UTF8ToString($0), $1, $2, $3); }, file.c_str(), screen->bytes.data(),
+         screen->width, screen->height);
+  std::promise<std::string> written;
+  written.set_value("");
+  return written.get_future().share();
+}
+#else
+std::shared_future<std::string> WritePng(const Path& file, std::shared_ptr<const Bitmap> screen,
+                                         std::shared_future<std::string> earlier) {
+  return DoAside([file, screen, earlier]() mutable {
+    std::string bytes = EncodePng(*std::exchange(screen, {}));
+    if (earlier.valid()) std::exchange(earlier, {}).wait();
+    return TryReplaceFile(file, bytes);
+  });
+}
+#endif
+
 }  // namespace
 
 void CaptureScreen(const Path& file) { wanted->insert(DataFolder() / file); }
@@ -36,12 +61,7 @@ void DeliverCapture(Bitmap screen) {
       DoAside([shared]() mutable { return Picture::WithHalvings(Bitmap(*std::exchange(shared, {}))); });
   for (const Path& file : std::exchange(*wanted, {})) {
     Capture& capture = (*captures)[file];
-    auto write = [file, shared, earlier = capture.failure]() mutable {
-      std::string bytes = EncodePng(*std::exchange(shared, {}));
-      if (earlier.valid()) std::exchange(earlier, {}).wait();
-      return TryReplaceFile(file, bytes);
-    };
-    capture = {picture, DoAside(std::move(write))};
+    capture = {picture, WritePng(file, shared, capture.failure)};
   }
 }
 

@@ -5,6 +5,9 @@
 
 namespace tapyard {
 
+// A capture is no larger than the desktop's window: a phone's screen would make it cost a frame or more.
+constexpr glm::ivec2 kLargestCapture{540, 960};
+
 // Writes the screen as a PNG, as it is when this frame has been drawn. A bare name lies in the data folder.
 // The picture is encoded off the frame.
 void CaptureScreen(const Path& file);

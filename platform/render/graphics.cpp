@@ -438,6 +438,29 @@ class Graphics::Backend {
   std::vector<Object*> foreseenRoots_;
 };
 
+namespace {
+
+// What a target holds, with its rows from the top down and every pixel opaque.
+Bitmap ReadPixels(const Target& target) {
+  glm::ivec2 size = target.size;
+  Bitmap bitmap(size.x, size.y);
+  target.Bind();
+  glReadPixels(0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, bitmap.bytes.data());
+  // The driver gives the rows from the bottom up.
+  size_t pitch = size_t(size.x) * 4;
+  std::vector<uint8_t> spare(pitch);
+  for (int y = 0; y < size.y / 2; ++y) {
+    uint8_t *top = &bitmap.bytes[size_t(y) * pitch], *bottom = &bitmap.bytes[size_t(size.y - 1 - y) * pitch];
+    std::memcpy(spare.data(), top, pitch);
+    std::memcpy(top, bottom, pitch);
+    std::memcpy(bottom, spare.data(), pitch);
+  }
+  for (size_t alpha = 3; alpha < bitmap.bytes.size(); alpha += 4) bitmap.bytes[alpha] = 255;
+  return bitmap;
+}
+
+}  // namespace
+
 Graphics::Graphics() : backend_(std::make_unique<Backend>()) {}
 Graphics::~Graphics() = default;
 
@@ -456,22 +479,24 @@ void Graphics::Present(glm::ivec2 windowSize) {
   backend_->picture->CopyTo(0, (windowSize - backend_->picture->size) / 2);
 }
 
-Bitmap Graphics::Read() {
-  glm::ivec2 size = backend_->picture->size;
-  Bitmap bitmap(size.x, size.y);
-  backend_->picture->Bind();
-  glReadPixels(0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, bitmap.bytes.data());
-  // The driver gives the rows from the bottom up.
-  size_t pitch = size_t(size.x) * 4;
-  std::vector<uint8_t> spare(pitch);
-  for (int y = 0; y < size.y / 2; ++y) {
-    uint8_t *top = &bitmap.bytes[size_t(y) * pitch], *bottom = &bitmap.bytes[size_t(size.y - 1 - y) * pitch];
-    std::memcpy(spare.data(), top, pitch);
-    std::memcpy(top, bottom, pitch);
-    std::memcpy(bottom, spare.data(), pitch);
+Bitmap Graphics::Read() { return ReadPixels(*backend_->picture); }
+
+// Halved while it is twice too large or more, so that every pixel counts, and then fitted.
+Bitmap Graphics::Read(glm::ivec2 largest) {
+  const Target* from = &*backend_->picture;
+  std::optional<Target> steps[2];
+  for (int step = 0; glm::any(glm::greaterThan(from->size, largest)); step ^= 1) {
+    Vec2 scale = Vec2(largest) / Vec2(from->size);
+    glm::ivec2 size =
+        glm::max(glm::ivec2(glm::round(Vec2(from->size) * std::max(0.5f, std::min(scale.x, scale.y)))), 1);
+    steps[step].emplace(size, 0);
+    glDisable(GL_SCISSOR_TEST);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, from->id);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, steps[step]->id);
+    glBlitFramebuffer(0, 0, from->size.x, from->size.y, 0, 0, size.x, size.y, GL_COLOR_BUFFER_BIT, GL_LINEAR);
+    from = &*steps[step];
   }
-  for (size_t alpha = 3; alpha < bitmap.bytes.size(); alpha += 4) bitmap.bytes[alpha] = 255;
-  return bitmap;
+  return ReadPixels(*from);
 }
 
 }  // namespace tapyard

@@ -20,6 +20,8 @@ class Graphics {
   // Readies the driver for deep scenes, which takes a while once: best done after the first picture.
   void WarmUp();
   Bitmap Read();
+  // The picture made smaller, if need be, to fit within `largest`.
+  Bitmap Read(glm::ivec2 largest);
 
  private:
   class Backend;

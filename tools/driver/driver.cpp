@@ -1,6 +1,7 @@
 #include "tools/driver/driver.h"
 
 #include "platform/host/gl_window.h"
+#include "platform/render/capture.h"
 #include "platform/scene/world.h"
 #include "platform/services/house_adverts.h"
 #include "platform/services/sheets.h"
@@ -70,7 +71,7 @@ Bitmap Driver::Photograph() {
   Bitmap picture;
   drawing_ += MillisecondsOf([&] {
     if (!timings_) Drawing().Draw(size_());
-    picture = Drawing().Read();
+    picture = Drawing().Read(kLargestCapture);
   });
   return picture;
 }
