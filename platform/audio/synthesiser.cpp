@@ -1,5 +1,8 @@
+#include <chrono>
+#include <deque>
 #include <map>
 #include <numbers>
+#include <optional>
 #include <sstream>
 #include <utility>
 
@@ -89,38 +92,76 @@ void AddTone(Samples& samples, const Tone& tone, Dice& dice) {
   }
 }
 
-// A tune's echo, added in place. The dry samples that the echo still needs are kept in a short ring.
-void AddEcho(Samples& samples, float delay) {
-  size_t count = samples.size(), shift = SampleAt(delay) % count, twice = 2 * shift % count;
-  std::vector<float> dry(std::max(shift, twice));
-  auto before = [&](size_t at, size_t back) {
-    return at >= back ? dry[(at - back) % dry.size()] : samples[at + count - back];
-  };
-  for (size_t at = 0; at < count; ++at) {
-    float now = samples[at], once = shift ? before(at, shift) : now, again = twice ? before(at, twice) : now;
-    samples[at] = now + 0.2f * once + 0.07f * again;
-    if (!dry.empty()) dry[at % dry.size()] = now;
-  }
-}
+// A tune's echo, added in place, a stretch at a time. The dry samples that the echo still needs are kept in a
+// short ring.
+class Echo {
+ public:
+  Echo(const Samples& samples, float delay)
+      : count_(samples.size()),
+        shift_(SampleAt(delay) % count_),
+        twice_(2 * shift_ % count_),
+        dry_(std::max(shift_, twice_)) {}
 
-// Brings the peak down to that level, or also up to it, and keeps sixteen bits a sample.
-StoredSamples Store(Samples samples, float level, bool alsoRaise) {
-  size_t count = samples.size();
-  float peak = 1e-6f;
-  for (size_t at = 0; at < count; ++at) peak = std::max(peak, std::abs(samples[at]));
-  float scale = (peak < level && !alsoRaise ? 1 : level / peak) * kStoredFullScale;
-  static_assert(Samples::kPiece % StoredSamples::kBlock == 0);
-  StoredSamples stored;
-  std::array<int16_t, StoredSamples::kBlock> block;
-  for (size_t start = 0; start < count; start += block.size()) {
-    size_t size = std::min(block.size(), count - start);
-    for (size_t at = 0; at < size; ++at)
-      block[at] =
-          int16_t(std::lround(std::clamp(samples[start + at] * scale, -kStoredFullScale, kStoredFullScale)));
-    stored.Append(std::span(block).first(size));
-    if ((start + size) % Samples::kPiece == 0 || start + size == count) samples.Drop(start);
+  // Adds the echo up to `end`; answers whether some is left.
+  bool AddTo(Samples& samples, size_t end) {
+    auto before = [&](size_t at, size_t back) {
+      return at >= back ? dry_[(at - back) % dry_.size()] : samples[at + count_ - back];
+    };
+    for (end = std::min(end, count_); at_ < end; ++at_) {
+      float now = samples[at_], once = shift_ ? before(at_, shift_) : now,
+            again = twice_ ? before(at_, twice_) : now;
+      samples[at_] = now + 0.2f * once + 0.07f * again;
+      if (!dry_.empty()) dry_[at_ % dry_.size()] = now;
+    }
+    return at_ < count_;
   }
-  return stored;
+
+ private:
+  size_t count_, shift_, twice_, at_ = 0;
+  std::vector<float> dry_;
+};
+
+void AddEcho(Samples& samples, float delay) { Echo(samples, delay).AddTo(samples, samples.size()); }
+
+// Brings the peak down to that level, or also up to it, and keeps sixteen bits a sample, a stretch at a time.
+class Storing {
+ public:
+  Storing(Samples samples, float level, bool alsoRaise) : samples_(std::move(samples)) {
+    float peak = 1e-6f;
+    for (size_t at = 0; at < samples_.size(); ++at) peak = std::max(peak, std::abs(samples_[at]));
+    scale_ = (peak < level && !alsoRaise ? 1 : level / peak) * kStoredFullScale;
+  }
+
+  // Stores up to `end`; answers whether some is left.
+  bool StoreTo(size_t end) {
+    static_assert(Samples::kPiece % StoredSamples::kBlock == 0);
+    size_t count = samples_.size();
+    std::array<int16_t, StoredSamples::kBlock> block;
+    for (; start_ < std::min(end, count); start_ += block.size()) {
+      size_t size = std::min(block.size(), count - start_);
+      for (size_t at = 0; at < size; ++at)
+        block[at] =
+            int16_t(std::lround(std::clamp(samples_[start_ + at] * scale_, -kStoredFullScale, kStoredFullScale)));
+      stored_.Append(std::span(block).first(size));
+      if ((start_ + size) % Samples::kPiece == 0 || start_ + size == count) samples_.Drop(start_);
+    }
+    return start_ < count;
+  }
+
+  StoredSamples Take() {
+    StoreTo(samples_.size());
+    return std::move(stored_);
+  }
+
+ private:
+  Samples samples_;
+  float scale_ = 1;
+  size_t start_ = 0;
+  StoredSamples stored_;
+};
+
+StoredSamples Store(Samples samples, float level, bool alsoRaise) {
+  return Storing(std::move(samples), level, alsoRaise).Take();
 }
 
 Samples Render(const std::vector<Tone>& tones, float length) {
@@ -222,6 +263,82 @@ std::shared_future<StoredSamples>& LastTune() {
   return last;
 }
 
+#ifdef __EMSCRIPTEN__
+// The page has no threads: there a tune is made a few tones at a time between frames, so that no one gap between
+// two frames holds the making of a whole tune. Tunes are made one after another, and whoever wants one sooner
+// makes the rest of it at once.
+class TuneMaking {
+ public:
+  TuneMaking(std::vector<Tone> tones, float length, float beat, float level)
+      : tones_(std::move(tones)),
+        samples_(std::max<size_t>(1, SampleAt(length))),
+        echo_(samples_, 0.75f * beat),
+        level_(level) {}
+
+  // Does a few milliseconds of the work; answers whether some is left.
+  bool Step() {
+    constexpr auto kStep = std::chrono::milliseconds(3);
+    constexpr size_t kStretch = size_t(1) << 15;
+    auto end = std::chrono::steady_clock::now() + kStep;
+    if (next_ < tones_.size()) {
+      do AddTone(samples_, tones_[next_++], dice_);
+      while (next_ < tones_.size() && std::chrono::steady_clock::now() < end);
+      return true;
+    }
+    if (!storing_) {
+      if (echo_.AddTo(samples_, echoed_ += kStretch)) return true;
+      storing_.emplace(std::move(samples_), level_, true);
+      return true;
+    }
+    return storing_->StoreTo(stored_ += kStretch);
+  }
+
+  StoredSamples Finish() {
+    while (Step()) {
+    }
+    return storing_->Take();
+  }
+
+ private:
+  std::vector<Tone> tones_;
+  Samples samples_;
+  Echo echo_;
+  Dice dice_;
+  float level_;
+  size_t next_ = 0, echoed_ = 0, stored_ = 0;
+  std::optional<Storing> storing_;
+};
+
+struct TuneInMaking {
+  std::shared_ptr<TuneMaking> making;
+  std::shared_future<StoredSamples> samples;
+};
+
+std::deque<TuneInMaking>& TunesInMaking() {
+  static std::deque<TuneInMaking> tunes;
+  return tunes;
+}
+
+// One step of the first tune, and again after the next frame while tunes are left.
+void StepTunes() {
+  auto& tunes = TunesInMaking();
+  if (tunes.empty()) return;
+  if (!tunes.front().making->Step()) {
+    tunes.front().samples.wait();
+    tunes.pop_front();
+  }
+  if (!tunes.empty()) QueueAside(StepTunes);
+}
+
+std::shared_future<StoredSamples> ComposeAside(std::vector<Tone> tones, float length, float beat, float level) {
+  auto making = std::make_shared<TuneMaking>(std::move(tones), length, beat, level);
+  auto samples = std::async(std::launch::deferred, [making] { return making->Finish(); }).share();
+  if (TunesInMaking().empty()) QueueAside(StepTunes);
+  TunesInMaking().push_back({making, samples});
+  return samples;
+}
+#endif
+
 template <class Make>
 Sound NewSound(const std::string& name, float length, bool isMusic, Make make) {
   auto afterLastTune = [make, isMusic,
@@ -281,6 +398,10 @@ Sound Compose(const std::string& name, float beatsPerMinute, const std::vector<V
     length = std::max(length, float(Split(voice.steps, ' ').size()) * voice.beatsPerStep * beat);
   std::vector<Tone> tones;
   for (const Voice& voice : voices) AddVoice(tones, voice, beat, length);
+#ifdef __EMSCRIPTEN__
+  return sound =
+             std::make_shared<SoundData>(SoundData{name, length, true, ComposeAside(tones, length, beat, level)});
+#endif
   return sound = NewSound(name, length, true, [tones, length, beat, level] {
            Samples samples = Render(tones, length);
            AddEcho(samples, 0.75f * beat);
