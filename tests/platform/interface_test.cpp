@@ -89,6 +89,47 @@ TEST_F(Interface, APressAndReleaseInOneFrameStillClickButSlidingOffDoesNot) {
   EXPECT_THAT(TakeCalls(), IsEmpty());
 }
 
+// Asks for a scene in every frame, as a game's own flow does when a round is over.
+class SceneAsker : public Component {
+ public:
+  std::string scene;
+  LoadMode mode = LoadMode::Single;
+
+ private:
+  void OnFrame() override {
+    if (!scene.empty()) LoadScene(scene, mode);
+  }
+};
+
+// The way home that the player taps is not lost to a scene that the game asks for in the same frame.
+TEST_F(Interface, ASceneAskedForAtATapWinsOverThoseTheGameAsksForInItsFrame) {
+  auto mark = [](const char* name) { return [name](Object& scene) { scene.AddChild(name); }; };
+  struct Case {
+    const char* asked;
+    LoadMode mode;
+    bool tapped;
+    std::set<std::string> there;
+  };
+  for (const Case& one :
+       {Case{"", LoadMode::Single, true, {"AtHome"}}, Case{"Next", LoadMode::Single, false, {"AtNext"}},
+        Case{"Next", LoadMode::Single, true, {"AtHome"}}, Case{"Next", LoadMode::Additive, true, {"AtHome"}}}) {
+    launch.scenes = {{"Home", 1, mark("AtHome")}, {"Next", 2, mark("AtNext")}};
+    SceneAsker* asker = nullptr;
+    StartWith([&](Object& scene) {
+      asker = &scene.AddChild("Asker").Add<SceneAsker>();
+      AddButton(AddCanvas(scene, "Canvas"), "Leave", "Leave", {}, {200, 100}).Calls([] { LoadScene("Home"); });
+    });
+    driver->Press(kMiddle);
+    asker->scene = one.asked;
+    asker->mode = one.mode;
+    one.tapped ? driver->Release() : driver->Frame();
+    std::set<std::string> there;
+    for (const char* name : {"AtHome", "AtNext"})
+      if (FindObject(name)) there.insert(name);
+    EXPECT_EQ(there, one.there) << one.asked << " " << one.tapped << " " << int(one.mode);
+  }
+}
+
 TEST_F(Interface, AScrollViewFollowsGlidesStopsAtItsEndAndClicksNothing) {
   ScrollView& view = AddScrollView(NewCanvas(), "List", {}, {200, 500});
   Object& content = view.content->Owner();
