@@ -130,6 +130,49 @@ TEST_F(Interface, ASceneAskedForAtATapWinsOverThoseTheGameAsksForInItsFrame) {
   }
 }
 
+// Counts the frames in which the game beneath the interface sees the finger down or lifted.
+class FingerWatcher : public Component {
+ public:
+  explicit FingerWatcher(int& seen) : seen_(&seen) {}
+
+ private:
+  void OnFrame() override { *seen_ += Finger().held || Finger().released || TouchCount() > 0; }
+  int* seen_;
+};
+
+// A press meant for what was there before a scene came, or made in the scene's first quarter of a second, reaches
+// neither its controls nor its play; a later one does.
+TEST_F(Interface, APressFromBeforeASceneOrFromItsFirstQuarterSecondNeverActsInIt) {
+  int seen = 0;
+  launch.scenes = {{"Next", 1, [&](Object& scene) {
+                      scene.AddChild("Game").Add<FingerWatcher>(seen);
+                      AddNoting(AddCanvas(scene, "Canvas"), "There");
+                    }}};
+  struct Case {
+    const char* name;
+    bool heldAcross;
+    float after;
+    bool acts;
+  };
+  for (const Case& one : {Case{"held across", true, 0.5f, false}, Case{"at once", false, 0, false},
+                          Case{"soon", false, 0.2f, false}, Case{"later", false, 0.3f, true}}) {
+    StartWith([](Object&) {});
+    if (one.heldAcross) driver->Press(kMiddle);
+    LoadScene("Next");
+    driver->Frame();
+    seen = 0;
+    driver->Wait(one.after);
+    if (!one.heldAcross) driver->Press(kMiddle);
+    driver->Release();
+    driver->Frame();
+    EXPECT_EQ(TakeCalls().size(), size_t(one.acts)) << one.name;
+    EXPECT_EQ(seen > 0, one.acts) << one.name;
+    driver->Wait(0.3f);
+    driver->Tap(kMiddle);
+    EXPECT_THAT(TakeCalls(), ElementsAre("There")) << one.name << ": a press after the first quarter second acts";
+  }
+}
+
 TEST_F(Interface, AScrollViewFollowsGlidesStopsAtItsEndAndClicksNothing) {
   ScrollView& view = AddScrollView(NewCanvas(), "List", {}, {200, 500});
   Object& content = view.content->Owner();
