@@ -162,6 +162,26 @@ TEST_F(SlingFlight, AFinishedCourseBanksGemsThatBuyAShip) {
   EXPECT_EQ(ShownShip(), "sling_flight/ships/rocket.svg");
 }
 
+// A ship that finishes while it heads for a fence neither flies on nor explodes there under the panel.
+TEST_F(SlingFlight, OnceTheCourseIsFinishedTheShipIsStill) {
+  UseShortCourse(2);
+  StartAndEnter();
+  TakeOff();
+  ASSERT_TRUE(WaitForEnd());
+  Ship().SetRotation(Euler(0, 0, 60));
+  Vec3 place = Ship().Position();
+  Heard();
+  driver->Wait(0.2f);
+  EXPECT_EQ(Ship().Position(), place);
+  driver->Press({360, 200});
+  driver->Wait(1.5f);
+  driver->Release();
+  driver->Wait(1.5f);
+  EXPECT_EQ(Ship().Position(), place);
+  EXPECT_THAT(Heard(), testing::Not(Contains("sling_flight/explosion")));
+  EXPECT_FALSE(FindObject("Wreck"));
+}
+
 TEST_F(SlingFlight, AGemIsLiftedClearOfAnAnchor) {
   UseShortCourse(1);
   StartAndEnter();
