@@ -296,10 +296,15 @@ TEST_F(SlingFlight, StrangeStoredValuesDoNotStopPlay) {
         prefs::SetInt(key, value);
     });
     StartIn("AerlowShop");
+    driver->Wait(1);
+    EXPECT_THAT(CutShortTexts(), testing::IsEmpty());
     ASSERT_TRUE(driver->PlayUntil([] { return Variables().playerGemScore > 0; }, 200));
     EXPECT_EQ(ShownShip(), "sling_flight/ships/dart.svg");
+    EXPECT_THAT(CutShortTexts(), testing::IsEmpty());
     driver->Release();
     Crash();
+    driver->Wait(2.5f);
+    EXPECT_THAT(CutShortTexts(), testing::IsEmpty());
     EXPECT_GE(prefs::GetInt(kBankKey), std::max(value, 1));
     EXPECT_GE(prefs::GetInt(kRoundsKey), std::max(value, 1));
   }

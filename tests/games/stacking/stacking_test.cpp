@@ -190,7 +190,11 @@ TEST_F(Stacking, StrangeStoredValuesDoNotStopPlay) {
     auto& menu = *FindFirst<PlbStageSelector>();
     EXPECT_EQ(std::pair(menu.currentStage, menu.totalStars), std::pair(stage, stars));
     EXPECT_EQ(prefs::GetReal("SoundVolume"), value > 0);
+    EXPECT_THAT(CutShortTexts(), IsEmpty());
     EXPECT_TRUE(driver->PlayUntil([] { return IsSliding() && Game().score == 3; }, 20)) << value;
+    Lose();
+    driver->Wait(2.1f);
+    EXPECT_THAT(CutShortTexts(), IsEmpty());
   }
 }
 
