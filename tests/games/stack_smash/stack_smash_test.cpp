@@ -288,6 +288,21 @@ TEST_F(StackSmash, StrangeStoredLevelsDoNotStopPlay) {
   }
 }
 
+TEST_F(StackSmash, ALevelOfSixDigitsShowsWholeOnEveryScreen) {
+  Seed([] { prefs::SetInt(SAVED_LEVEL_PPK, 99999); });
+  StartIn(kHomeScene);
+  driver->Wait(1);
+  EXPECT_TRUE(driver->Shows("LEVEL: 99999"));
+  EXPECT_THAT(CutShortTexts(), testing::IsEmpty());
+  TapToPlay();
+  driver->Wait(1);
+  EXPECT_EQ(PlayingView().nextLevelTxt->text, "100000");
+  EXPECT_THAT(CutShortTexts(), testing::IsEmpty());
+  Lose();
+  EXPECT_TRUE(driver->Shows("NEXT LEVEL: 99999"));
+  EXPECT_THAT(CutShortTexts(), testing::IsEmpty());
+}
+
 TEST_F(StackSmash, BearsRandomInput) { ExpectToBearRandomInput(); }
 
 }  // namespace
