@@ -349,6 +349,49 @@ TEST_F(RingPaint, TheEndPanelSharesAndSwitchesSound) {
   EXPECT_THAT(Mixer::Get().AudibleMusic(), testing::IsEmpty());
 }
 
+// Music switched off on the end panel stays off after a retry, through a pause or a watched revive.
+TEST_F(RingPaint, MusicSwitchedOffStaysOff) {
+  auto pause = [&] {
+    Click("Pause");
+    driver->Wait(0.6f);
+    Click("Resume");
+  };
+  auto revive = [&] {
+    HitPainted();
+    ASSERT_TRUE(Is(Revive));
+    driver->Wait(0.6f);
+    Click("Revive");
+    WatchAdvert();
+    ASSERT_TRUE(Is(Playing));
+  };
+  const std::map<std::string, std::function<void()>> ways{{"a pause", pause}, {"a revive", revive}};
+  for (const auto& [name, way] : ways) {
+    Seed([] {
+      prefs::SetInt(kStoredLevel, 10);
+      prefs::SetInt("MusicPreference", 1);
+    });
+    StartPlaying();
+    driver->Wait(1);
+    ASSERT_THAT(Mixer::Get().AudibleMusic(), testing::Not(testing::IsEmpty()));
+    HitPainted();
+    ASSERT_TRUE(Is(Revive));
+    driver->Wait(0.6f);
+    Click("Skip");
+    driver->Wait(0.6f);
+    Click("Settings");
+    driver->Wait(0.4f);
+    Click("MusicOn");
+    Click("Restart");
+    ASSERT_TRUE(WaitFor(Playing));
+    driver->Wait(1);
+    EXPECT_THAT(Mixer::Get().AudibleMusic(), testing::IsEmpty()) << "a retry";
+    way();
+    driver->Wait(0.6f);
+    EXPECT_EQ(prefs::GetInt("MusicPreference"), 0) << name;
+    EXPECT_THAT(Mixer::Get().AudibleMusic(), testing::IsEmpty()) << name;
+  }
+}
+
 TEST_F(RingPaint, EveryThirdGameOverShowsAnInterstitial) {
   UseAllAdverts();
   StartPlaying();
