@@ -392,6 +392,32 @@ TEST_F(RingPaint, MusicSwitchedOffStaysOff) {
   }
 }
 
+// A ball in flight strikes on during a pause; the revive offer it brings is the panel in front, and its time
+// runs only while it shows.
+TEST_F(RingPaint, AStrikeDuringAPauseBringsTheReviveOfferToTheFront) {
+  Seed([] { prefs::SetInt(kStoredLevel, 10); });
+  StartPlaying();
+  for (int tries = 0; tries < 8 && !Is(Revive); ++tries) {
+    ASSERT_TRUE(ShootAt(true));
+    Click("Pause");
+    ASSERT_TRUE(Is(Pause)) << "the ball is still flying";
+    driver->Wait(0.3f);
+    if (Is(Pause)) {
+      Click("Resume");
+      driver->WaitUntil([] { return Manager().CanShoot(); }, 2);
+    }
+  }
+  ASSERT_TRUE(Is(Revive));
+  driver->Wait(0.6f);
+  EXPECT_FALSE(driver->CanTap("Resume")) << "the pause panel is closed";
+  EXPECT_TRUE(driver->CanTap("Revive") && driver->CanTap("Skip"));
+  driver->Wait(2);
+  EXPECT_TRUE(Is(Revive)) << "the offer still runs";
+  Click("Revive");
+  WatchAdvert();
+  EXPECT_TRUE(Is(Playing));
+}
+
 TEST_F(RingPaint, EveryThirdGameOverShowsAnInterstitial) {
   UseAllAdverts();
   StartPlaying();
