@@ -505,6 +505,25 @@ TEST_F(RingPaint, NoShotFindsAGapBetweenThePieces) {
   }
 }
 
+// A coat of paint swells a piece to the eye alone: a shot that passes just outside a painted piece misses it.
+TEST_F(RingPaint, APaintedPieceIsStruckWithinItsOwnEdge) {
+  Seed([] { prefs::SetInt(kStoredLevel, 10); });
+  StartPlaying();
+  ASSERT_TRUE(driver->WaitUntil([] { return Manager().CanShoot(); }, 2));
+  Click("Pause");
+  const auto& pieces = TopRing().ringPieceControls;
+  auto painted = std::find_if(pieces.begin(), pieces.end(), [](const auto& piece) { return piece->IsPainted(); });
+  ASSERT_NE(painted, pieces.end());
+  // Its middle on the line of fire.
+  Pole().SetAngles({0, 165 - 30.f * float(painted - pieces.begin()), 0});
+  Vec3 centre = TopRing().Owner().Position();
+  RayHit face = Raycast({0, centre.y, -11}, kForward, 100);
+  ASSERT_TRUE(face);
+  EXPECT_EQ(&face.Target(), &(*painted)->Owner());
+  EXPECT_LE(centre.z - face.point.z, kRingOuter + 1e-3f);
+  EXPECT_FALSE(Raycast(centre + Vec3(-5, 0, -kRingOuter - 0.05f), kRight, 10)) << "just outside its edge";
+}
+
 TEST_F(RingPaint, TheEasingTableLeavesOtherKindsAndFractionsAlone) {
   EXPECT_FLOAT_EQ(Qor_EasyType::MatchedLerpType(Qor_LerpType(13), 0.3f), 0.3f);
   EXPECT_FLOAT_EQ(Qor_EasyType::MatchedLerpType(Qor_LerpType(-1), 0.3f), 0.3f);
