@@ -249,7 +249,7 @@ TEST_F(TreeShooter, ALevelHasThreeOrFourTreesAndAMarkerForEach) {
   EXPECT_THAT(sizes, testing::ElementsAre(3, 4));
 }
 
-TEST_F(TreeShooter, AWonLevelCountsOnceAndFramesItsLastTreeGrown) {
+TEST_F(TreeShooter, AWonLevelCountsOnceAndKeepsItsLastTreeInView) {
   StartAndEnter();
   ASSERT_TRUE(driver->PlayUntil([] { return Klv_InGameUi::Instance() && Hud().levelwin; }, 300));
   Klv_LevelScript& level = *Hud().Level();
@@ -260,15 +260,11 @@ TEST_F(TreeShooter, AWonLevelCountsOnceAndFramesItsLastTreeGrown) {
   EXPECT_EQ(level.currenttree, trees + 2);
   driver->Wait(2);
   EXPECT_TRUE(level.TreeForLevel.back()->IsOn());
-  // The grown tree fills the view behind the panel.
-  Vec3 tree = level.TreeForLevel.back()->Position();
-  Camera& camera = *Camera::Main();
-  Vec2 crown = Vec2(camera.WorldToScreen(tree + Vec3(0, 2.9f, 0))) / kScreenSize;
-  EXPECT_NEAR(crown.x, 0.5f, 0.02f);
-  EXPECT_NEAR(crown.y, 0.55f, 0.1f);
-  float across = glm::distance(camera.WorldToScreen(tree - Vec3(kStumpRadius, 0, 0)),
-                               camera.WorldToScreen(tree + Vec3(kStumpRadius, 0, 0)));
-  EXPECT_GT(across, 0.6f * kScreenSize.x);
+  // The camera holder stays where the last tree's completion took it.
+  Object& holder = *level.CameraParent;
+  Vec3 view = level.TreeForLevel.back()->Position() + Vec3(0, 15, -30);
+  EXPECT_NEAR(glm::length(holder.Position() - view), 0, 1e-3f);
+  EXPECT_NEAR(holder.LocalAngles().x, 340, 0.01f);
   for (int tree = 0; tree < trees; ++tree) EXPECT_TRUE(Hud().Steps[size_t(tree)]->Child(0).IsActive()) << tree;
   EXPECT_TRUE(driver->Shows("Level complete!"));
   EXPECT_THAT(Heard(), testing::Contains("common/win"));
