@@ -321,41 +321,35 @@ TEST_F(TreeShooter, EveryObstacleLeavesAFairOpeningAndNoCubeSlipsThrough) {
   for (auto [variant, frames] : clear) EXPECT_GT(frames, kFrames / 3) << variant->name;
 }
 
-// Shooting is allowed a second after a ring comes into play; the cubes of a finger held at once for half a second
-// must get through, however long the player took to get there.
-TEST_F(TreeShooter, EveryRingStartsWithTheLineOfFireClearForAMoment) {
-  StartWith([](Object& scene) {
-    Object& tree = MakeTree(scene, {}, {4, 4, 4, 4}, MakeCube(scene));
-    tree.Get<Klv_TreeScript>().SetEnabled(false);
-    tree.SetActive(true);
-  });
-  Object& tree = *FindObject("Tree");
-  driver->Wait(3.3f);
-  for (Object* group : tree.Child("Obstacles").Children()) {
-    group->SetActive(true);
-    for (Object* variant : group->Children()) variant->SetActive(true);
-    driver->Wait(1);
-    std::set<std::string> blocking;
-    for (int frame = 0; frame < 42; ++frame, driver->Frame())
-      for (Object* variant : group->Children())
-        if (!LineIsClear(*variant, tree)) blocking.insert(variant->name);
-    EXPECT_THAT(blocking, testing::IsEmpty()) << group->name;
-    group->SetActive(false);
-  }
-}
-
-TEST_F(TreeShooter, AStopAndGoObstacleStandsForItsFirstTwoSeconds) {
-  StartWith([](Object& scene) {
-    Object& post = scene.AddChild("Spinner").Turned(0, 30, 0);
+// Every obstacle goes by the level's clock, also one whose ring comes into play late: a stop-and-go one stands
+// only in the level's first two seconds, and a swinging one is where the level's time puts it.
+TEST_F(TreeShooter, ObstaclesTurnByTheLevelsClock) {
+  auto add = [](Object& posts, const char* name, RotationType rule) -> Object& {
+    Object& post = posts.AddChild(name).Turned(0, 30, 0);
     auto& turning = post.Add<Klv_RotateScript>();
-    turning.rotType = RotationType::rotateAndStop;
+    turning.rotType = rule;
     turning.Speedlimit = {90, 90};
+    turning.AngleLimit = 40;
+    turning.RotationFrequency = 1.5f;
+    return post;
+  };
+  StartWith([&](Object& scene) {
+    Object& posts = scene.AddChild("Posts");
+    add(posts, "Early", RotationType::rotateAndStop);
+    add(posts, "Late", RotationType::rotateAndStop).Off();
+    add(posts, "Swing", RotationType::Trignometric).Off();
   });
-  Object& post = *FindObject("Spinner");
+  Object &early = *FindObject("Posts/Early"), &late = *FindObject("Posts/Late"),
+         &swing = *FindObject("Posts/Swing");
   driver->Wait(1.9f);
-  EXPECT_NEAR(post.LocalAngles().y, 30, 0.01f);
+  EXPECT_NEAR(early.LocalAngles().y, 30, 0.01f);
   driver->Wait(1);
-  EXPECT_GT(post.LocalAngles().y, 80);
+  EXPECT_GT(early.LocalAngles().y, 80);
+  late.SetActive(true);
+  swing.SetActive(true);
+  driver->Wait(0.5f);
+  EXPECT_GT(late.LocalAngles().y, 60) << "past the level's first two seconds it turns at once";
+  EXPECT_NEAR(DeltaAngle(swing.LocalAngles().y, 30 + std::sin(LevelTime() * 1.5f) * 40), 0, 0.01f);
 }
 
 TEST_F(TreeShooter, OneSoundHolderAndOneAdvertManagerServeAllScenes) {
