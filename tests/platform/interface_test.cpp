@@ -141,13 +141,24 @@ class FingerWatcher : public Component {
 };
 
 // A press meant for what was there before a scene came, or made in the scene's first quarter of a second, reaches
-// neither its controls nor its play; a later one does.
+// neither its controls nor its colliders nor its play; a later one does.
 TEST_F(Interface, APressFromBeforeASceneOrFromItsFirstQuarterSecondNeverActsInIt) {
+  constexpr Vec2 kOnButton{360, 1040};
   int seen = 0;
   launch.scenes = {{"Next", 1, [&](Object& scene) {
+                      scene.AddChild("Camera").At(0, 0, -10).Add<Camera>().orthographic = true;
+                      scene.AddChild("Block").Add<RectCollider>(Vec2(1)).Owner().Add<Probe>(calls);
                       scene.AddChild("Game").Add<FingerWatcher>(seen);
-                      AddNoting(AddCanvas(scene, "Canvas"), "There");
+                      AddNoting(AddCanvas(scene, "Canvas"), "There", {0, 400});
                     }}};
+  // What the finger did, without the block's coming and going.
+  auto acted = [this] {
+    std::vector<std::string> done = TakeCalls();
+    const std::set<std::string> lives{"Block.Create", "Block.Enable", "Block.Start", "Block.Disable",
+                                      "Block.Destroy"};
+    std::erase_if(done, [&](const std::string& call) { return lives.contains(call); });
+    return done;
+  };
   struct Case {
     const char* name;
     bool heldAcross;
@@ -156,20 +167,25 @@ TEST_F(Interface, APressFromBeforeASceneOrFromItsFirstQuarterSecondNeverActsInIt
   };
   for (const Case& one : {Case{"held across", true, 0.5f, false}, Case{"at once", false, 0, false},
                           Case{"soon", false, 0.2f, false}, Case{"later", false, 0.3f, true}}) {
-    StartWith([](Object&) {});
-    if (one.heldAcross) driver->Press(kMiddle);
-    LoadScene("Next");
-    driver->Frame();
-    seen = 0;
-    driver->Wait(one.after);
-    if (!one.heldAcross) driver->Press(kMiddle);
-    driver->Release();
-    driver->Frame();
-    EXPECT_EQ(TakeCalls().size(), size_t(one.acts)) << one.name;
-    EXPECT_EQ(seen > 0, one.acts) << one.name;
-    driver->Wait(0.3f);
-    driver->Tap(kMiddle);
-    EXPECT_THAT(TakeCalls(), ElementsAre("There")) << one.name << ": a press after the first quarter second acts";
+    for (Vec2 spot : {kMiddle, kOnButton}) {
+      StartWith([](Object&) {});
+      if (one.heldAcross) driver->Press(spot);
+      LoadScene("Next");
+      driver->Frame();
+      seen = 0;
+      driver->Wait(one.after);
+      if (!one.heldAcross) driver->Press(spot);
+      driver->Release();
+      driver->Frame();
+      std::vector<std::string> acts =
+          spot == kMiddle ? std::vector<std::string>{"Block.PointerEnter", "Block.Press", "Block.Release"}
+                          : std::vector<std::string>{"There"};
+      EXPECT_EQ(acted(), one.acts ? acts : std::vector<std::string>{}) << one.name << " at " << spot.y;
+      EXPECT_EQ(seen > 0, one.acts) << one.name << " at " << spot.y;
+      driver->Wait(0.3f);
+      driver->Tap(spot);
+      EXPECT_EQ(acted(), acts) << one.name << " at " << spot.y << ": a later press acts";
+    }
   }
 }
 
