@@ -104,14 +104,22 @@ bool ReplaceFile(const Path& file, std::string_view bytes) {
   return failure.empty();
 }
 
-void SetAside(const Path& file) {
+void SetAside(const Path& file, const std::vector<std::string>& companions) {
   std::error_code error;
-  Path kept = file.string() + ".damaged";
-  for (int number = 2; exists(kept, error); ++number) kept = fmt::format("{}.damaged{}", file.string(), number);
-  std::filesystem::rename(file, kept, error);
+  auto isFree = [&](const std::string& name) {
+    return std::none_of(companions.begin(), companions.end(),
+                        [&](const std::string& suffix) { return exists(Path(name + suffix), error); }) &&
+           !exists(Path(name), error);
+  };
+  std::string kept = file.string() + ".damaged";
+  for (int number = 2; !isFree(kept); ++number) kept = fmt::format("{}.damaged{}", file.string(), number);
+  for (const std::string& suffix : companions)
+    if (Path beside = file.string() + suffix; !error && exists(beside, error))
+      std::filesystem::rename(beside, kept + suffix, error);
+  if (!error && exists(file, error)) std::filesystem::rename(file, kept, error);
   if (error) return ReportUnwritable(error.message());
   NoteDataWritten();
-  Log(fmt::format("{} is damaged; it is kept as {} and replaced", file.string(), kept.filename().string()));
+  Log(fmt::format("{} is damaged; it is kept as {} and replaced", file.string(), Path(kept).filename().string()));
 }
 
 Path AssetPath(std::string_view name) {

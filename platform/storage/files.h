@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace tapyard {
 
@@ -26,8 +27,9 @@ std::optional<std::string> ReadFile(const Path& file);
 bool ReplaceFile(const Path& file, std::string_view bytes);
 // The same for use off the main thread: answers why it failed, or nothing.
 std::string TryReplaceFile(const Path& file, std::string_view bytes);
-// Keeps a damaged file under another name and says so.
-void SetAside(const Path& file);
+// Keeps a damaged file under another name and says so. Files that belong with it, named as it with a suffix (a
+// database's log), are kept with it under the new name with the same suffix.
+void SetAside(const Path& file, const std::vector<std::string>& companions = {});
 
 Path AssetPath(std::string_view name);
 bool HasAsset(std::string_view name);
