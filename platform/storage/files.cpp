@@ -75,6 +75,8 @@ void ReportUnwritable(const std::string& reason) {
                   reason));
 }
 
+bool CanSave() { return !dataFolder->reported; }
+
 void NoteDataWritten() { dataWritten = true; }
 bool TakeDataWritten() { return dataWritten.exchange(false); }
 

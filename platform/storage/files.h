@@ -17,6 +17,8 @@ Path DefaultDataFolder();
 void OpenDataFolder(const Path& folder);
 // Tells the player, once in a run, that progress is not being kept.
 void ReportUnwritable(const std::string& reason);
+// Whether progress is still being saved: false once this run has found that it cannot be.
+bool CanSave();
 // Whether anything in the data folder changed since the last call. The page keeps the folder in the browser's
 // storage, and saves it there when it has changed.
 void NoteDataWritten();
