@@ -3,11 +3,10 @@
 #include <fcntl.h>
 #include <fmt/format.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <atomic>
-#include <fstream>
-#include <sstream>
 
 #include "platform/scene/fault.h"
 #include "platform/scene/per_run.h"
@@ -38,6 +37,18 @@ bool WriteAll(int file, std::string_view bytes) {
     if (written > 0) bytes.remove_prefix(size_t(written));
   }
   return fsync(file) == 0;
+}
+
+// Up to `most` bytes; a file that has grown past them is not read.
+std::optional<std::string> ReadAll(int input, size_t most) {
+  std::string bytes;
+  char block[1 << 16];
+  for (ssize_t count; (count = read(input, block, sizeof block)) != 0;) {
+    if (count < 0 && errno == EINTR) continue;
+    if (count < 0 || size_t(count) > most - bytes.size()) return {};
+    bytes.append(block, size_t(count));
+  }
+  return bytes;
 }
 
 // Beside the program in a build folder, under share/ when installed, or where the page packs them.
@@ -80,13 +91,16 @@ bool CanSave() { return !dataFolder->reported; }
 void NoteDataWritten() { dataWritten = true; }
 bool TakeDataWritten() { return dataWritten.exchange(false); }
 
-std::optional<std::string> ReadFile(const Path& file) {
-  std::error_code error;
-  std::ifstream stream(file, std::ios::binary);
-  if (!stream || is_directory(file, error)) return {};
-  std::ostringstream bytes;
-  bytes << stream.rdbuf();
-  return std::move(bytes).str();
+std::optional<std::string> ReadFile(const Path& file, size_t most) {
+  // Not blocking, so that opening a pipe does not wait for a writer.
+  int input = open(file.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  if (input < 0) return {};
+  struct stat status {};
+  std::optional<std::string> bytes;
+  if (fstat(input, &status) == 0 && S_ISREG(status.st_mode) && uintmax_t(status.st_size) <= most)
+    bytes = ReadAll(input, most);
+  close(input);
+  return bytes;
 }
 
 std::string TryReplaceFile(const Path& file, std::string_view bytes) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -24,7 +25,9 @@ bool CanSave();
 void NoteDataWritten();
 bool TakeDataWritten();
 
-std::optional<std::string> ReadFile(const Path& file);
+// Reads a regular file whole. Anything else (a folder, a pipe, a device) is not read, nor a file of more than
+// `most` bytes.
+std::optional<std::string> ReadFile(const Path& file, size_t most = SIZE_MAX);
 // Replaces a file whole or not at all. A failure is reported and answered with false.
 bool ReplaceFile(const Path& file, std::string_view bytes);
 // The same for use off the main thread: answers why it failed, or nothing.
