@@ -26,11 +26,16 @@ refused 'OpenGL' env SDL_VIDEODRIVER=dummy "$build/tapyard"
 refused 540x960 "$build/tapyard-drive" --size big
 "$build/tapyard" --help | grep -q -- --data-dir || fail "--help does not list the options"
 
+refused '--data-dir: ' "$build/tapyard" --data-dir ''
+refused '--config: ' "$build/tapyard" --config ''
 mkfifo "$work/pipe.json"
 refused 'pipe.json: is not a regular file' bounded "$build/tapyard" --config "$work/pipe.json"
 refused '/dev/zero: is not a regular file' bounded "$build/tapyard" --config /dev/zero
 { head -c 2000000 /dev/zero | tr '\0' ' '; echo '{}'; } >"$work/large.json"
 refused 'large.json: is larger than 1 MiB' "$build/tapyard" --config "$work/large.json"
+for seed in 18446744073709551616 -1 12x; do
+  refused '--seed: expected a whole number from 0 to 18446744073709551615' "$build/tapyard-drive" --seed $seed
+done
 
 coproc drive { exec "$build/tapyard-drive" --data-dir "$work/data" --scene Gameplay --size 180x320; }
 
