@@ -35,6 +35,8 @@ const CLI::Validator kNotEmpty(
 
 void Describe(CLI::App& parser, Program program, Options& options) {
   Launch& launch = options.launch;
+  parser.set_version_flag("--version", fmt::format("{} {}", parser.get_name(), TAPYARD_VERSION),
+                          "Print the version and exit");
   parser.add_option("--data-dir", launch.dataFolder, "Where progress is kept")->type_name("DIR")->check(kNotEmpty);
   parser.add_option("--config", launch.configFile, "Values to lay over assets/config.json")
       ->type_name("FILE")

@@ -36,6 +36,10 @@ refused 'large.json: is larger than 1 MiB' "$build/tapyard" --config "$work/larg
 for seed in 18446744073709551616 -1 12x; do
   refused '--seed: expected a whole number from 0 to 18446744073709551615' "$build/tapyard-drive" --seed $seed
 done
+version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$build/CMakeCache.txt")
+[ -n "$version" ] && [ "$("$build/tapyard" --version)" = "tapyard $version" ] ||
+  fail "--version does not say the version, $version"
+"$build/tapyard" --help | grep -q -- --version || fail "--help does not list --version"
 
 coproc drive { exec "$build/tapyard-drive" --data-dir "$work/data" --scene Gameplay --size 180x320; }
 
