@@ -40,6 +40,8 @@ version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$build/CMakeCache.txt")
 [ -n "$version" ] && [ "$("$build/tapyard" --version)" = "tapyard $version" ] ||
   fail "--version does not say the version, $version"
 "$build/tapyard" --help | grep -q -- --version || fail "--help does not list --version"
+echo 'wait 0' | "$build/tapyard-drive" --data-dir /proc/no/such/place 2>/dev/null |
+  grep -qF '"Play goes on, but progress is not saved"' || fail "the splash does not say that progress is not saved"
 
 coproc drive { exec "$build/tapyard-drive" --data-dir "$work/data" --scene Gameplay --size 180x320; }
 
