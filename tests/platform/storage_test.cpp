@@ -94,22 +94,27 @@ TEST_F(Storage, ADamagedStoreIsKeptWithTheLogThatHoldsItsNewestProgress) {
   struct Damage {
     std::string what, main;
     bool isDamaged;
+    int coins;
   };
   const std::string& main = killed[""];
+  // The header's free list, which the log does not hold, names a page past the end.
+  std::string unfree = std::string(main).replace(32, 8, std::string("\0\0\0\x63\0\0\0\x01", 8));
   const std::vector<Damage> damages{
-      {"pages that the log holds anew", main.substr(0, 4096) + std::string(main.size() - 4096, '\x55'), false},
-      {"no database at all", std::string(main.size(), '\x55'), true},
-      {"an empty main file", "", true}};
+      {"pages that the log holds anew", main.substr(0, 4096) + std::string(main.size() - 4096, '\x55'), false, 222},
+      {"a free list that is not there", unfree, true, 222},
+      {"no database at all", std::string(main.size(), '\x55'), true, 0},
+      {"an empty main file", "", true, 0}};
   for (const Damage& damage : damages) {
     SCOPED_TRACE(damage.what);
     for (const auto& [suffix, bytes] : killed) ASSERT_EQ(TryReplaceFile(Store(suffix), bytes), "");
     ASSERT_EQ(Read(Store()), newest);
     ASSERT_EQ(TryReplaceFile(Store(), damage.main), "");
     Restart();
-    EXPECT_EQ(prefs::GetInt("Coins"), damage.isDamaged ? 0 : 222);
+    EXPECT_EQ(prefs::GetInt("Coins"), damage.coins);
     EXPECT_EQ(exists(Store(".damaged")), damage.isDamaged);
     if (damage.isDamaged) {
       EXPECT_TRUE(ReadFile(Store(".damaged")) == damage.main);
+      EXPECT_EQ(Read(Store(".damaged")), damage.coins ? newest : Rows()) << "the kept files do not open together";
       EXPECT_TRUE(ReadFile(Store(".damaged-wal")) == killed["-wal"]) << "the log was not kept as it was";
       // Put back beside the main file as it was, the kept log holds the newest progress.
       ASSERT_EQ(TryReplaceFile(Store(".damaged"), main), "");
