@@ -104,21 +104,22 @@ class Store {
     return {statement, sqlite3_finalize};
   }
 
-  // Reads a store with its log. Nothing is checkpointed into the main file until the store proves sound, so that a
-  // damaged one is kept as it was found.
+  // Reads a store with its log. Nothing is written, nor checkpointed into the main file, until the store proves
+  // sound, so that a damaged one is kept as it was found.
   int Load(const Path& file) {
     int result = Connect(file.string(), SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
     if (result != SQLITE_OK) return result;
     sqlite3_db_config(database_, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
     sqlite3_busy_timeout(database_, 200);
-    result = Run(kJournal);
     std::set<std::string> shape;
-    if (result == SQLITE_OK) result = ReadShape(shape);
-    if (result == SQLITE_OK) result = shape.empty() ? Run(kTable) : ReadRows();
+    result = ReadShape(shape);
+    if (result == SQLITE_OK && !shape.empty()) result = ReadRows();
     if (result != SQLITE_OK) return result;
     if ((!shape.empty() && shape != kShape) || !IsSound()) return SQLITE_CORRUPT;
-    sqlite3_db_config(database_, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
-    return SQLITE_OK;
+    result = Run(kJournal);
+    if (result == SQLITE_OK && shape.empty()) result = Run(kTable);
+    if (result == SQLITE_OK) sqlite3_db_config(database_, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
+    return result;
   }
 
   bool IsSound() {
