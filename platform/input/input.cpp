@@ -7,8 +7,10 @@ namespace tapyard {
 namespace {
 
 PerRun<Input> input;
-// How long a new scene takes no new press, once it is shown.
-constexpr double kQuietSeconds = 0.25;
+// How long a new scene takes no new press, once it is shown or once a press that it ignored has lifted: a burst of
+// taps meant for the scene before goes on into this one. However long the burst, a scene takes presses a second
+// after it is shown.
+constexpr double kQuietSeconds = 0.25, kMostQuietSeconds = 1;
 
 std::string KeyOf(const std::string& button) {
   return button == "Cancel" ? "Escape" : button == "Submit" ? "Return" : "";
@@ -20,7 +22,7 @@ Input& Input::Get() { return *input; }
 
 void Input::BeginFrame(bool gameIsCovered) {
   covered_ = gameIsCovered;
-  if (!covered_ && std::exchange(sceneArriving_, false)) sceneShownAt_ = Clock::Get().real;
+  if (!covered_ && std::exchange(sceneArriving_, false)) sceneShownAt_ = quietFrom_ = Clock::Get().real;
   Vec2 before = reportedFinger.position;
   reportedFinger.pressed = reportedFinger.released = false;
   keysPressed.clear();
@@ -29,6 +31,7 @@ void Input::BeginFrame(bool gameIsCovered) {
   reportedFinger.delta = reportedFinger.pressed ? Vec2(0) : reportedFinger.position - before;
   screenFinger = reportedFinger;
   if (pressIgnored_) screenFinger = {.position = reportedFinger.position};
+  if (pressIgnored_ && !reportedFinger.held) quietFrom_ = Clock::Get().real;
   pressIgnored_ = pressIgnored_ && reportedFinger.held;
   if (gameIsCovered) return;
   bool wasHeld = gameFinger.held;
@@ -49,7 +52,9 @@ bool Input::TakesPresses() const { return covered_ || !IsQuiet(); }
 // uncovered.
 bool Input::IsQuiet() const {
   constexpr double kRounding = 1e-6;
-  return !covered_ && (sceneArriving_ || Clock::Get().real - sceneShownAt_ <= kQuietSeconds + kRounding);
+  double now = Clock::Get().real;
+  bool quiet = now - quietFrom_ <= kQuietSeconds + kRounding && now - sceneShownAt_ < kMostQuietSeconds;
+  return !covered_ && (sceneArriving_ || quiet);
 }
 
 // A frame sees one change of the finger, at the place where it happened.

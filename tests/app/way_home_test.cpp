@@ -16,10 +16,11 @@ TEST_F(WayHome, LeaveTappedInABurstGoesHomeAndStaysThere) {
   auto leave = FindBy(controls, &tools::ControlPlace::name, "ExitYes");
   ASSERT_NE(leave, controls.end());
   Vec2 spot = leave->area.Centre();
-  // Eight taps a thirtieth of a second apart: a press and a release in two frames.
+  // Eight taps a twentieth of a second apart: a press, a release and a frame between.
   for (int tap = 0; tap < 8; ++tap) {
     driver->Press(spot);
     driver->Release();
+    driver->Frame();
   }
   driver->Wait(4);
   EXPECT_EQ(ActiveScene().name, "TopMenu");

@@ -189,6 +189,38 @@ TEST_F(Interface, APressFromBeforeASceneOrFromItsFirstQuarterSecondNeverActsInIt
   }
 }
 
+// Taps that go on from the scene before, however quickly, act in none of its first second; a tap after a pause
+// of a quarter second does, and so does one a second after the scene came, however long the burst.
+TEST_F(Interface, ABurstOfTapsGoesOnInANewSceneWithoutActingInIt) {
+  int seen = 0;
+  launch.scenes = {{"Next", 1, [&](Object& scene) { scene.AddChild("Game").Add<FingerWatcher>(seen); }}};
+  for (float gap : {0.05f, 0.1f, 0.2f}) {
+    StartWith([](Object&) {});
+    LoadScene("Next");
+    driver->Frame();
+    seen = 0;
+    float time = 0;
+    for (; time < 0.9f; time += gap + 2 / 60.f) {
+      driver->Press(kMiddle);
+      driver->Release();
+      driver->Wait(gap);
+    }
+    EXPECT_EQ(seen, 0) << "taps " << gap << " s apart";
+    driver->Wait(1 - time);
+    driver->Tap(kMiddle);
+    EXPECT_GT(seen, 0) << "a second after the scene came, taps " << gap << " s apart";
+  }
+  StartWith([](Object&) {});
+  LoadScene("Next");
+  driver->Frame();
+  driver->Press(kMiddle);
+  driver->Release();
+  seen = 0;
+  driver->Wait(0.3f);
+  driver->Tap(kMiddle);
+  EXPECT_GT(seen, 0) << "after a pause";
+}
+
 TEST_F(Interface, AScrollViewFollowsGlidesStopsAtItsEndAndClicksNothing) {
   ScrollView& view = AddScrollView(NewCanvas(), "List", {}, {200, 500});
   Object& content = view.content->Owner();
