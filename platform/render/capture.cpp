@@ -10,16 +10,24 @@ namespace tapyard {
 namespace {
 
 struct Capture {
-  std::shared_future<Picture> picture;
+  Later<Picture> picture;
   // Why the file could not be written, or nothing.
-  std::shared_future<std::string> failure;
+  Later<std::string> failure;
+};
+
+// The end of a run leaves the pictures that are not written yet to it.
+struct Captures : std::map<Path, Capture> {
+  ~Captures() {
+    for (auto& file : *this)
+      if (file.second.failure) file.second.failure.Get();
+  }
 };
 
 PerRun<std::set<Path>> wanted;
-PerRun<std::map<Path, Capture>> captures;
+PerRun<Captures> captures;
 
 void ReportIfFailed(const Capture& capture) {
-  if (capture.failure.valid() && !capture.failure.get().empty()) ReportUnwritable(capture.failure.get());
+  if (capture.failure && !capture.failure.Get().empty()) ReportUnwritable(capture.failure.Get());
 }
 
 }  // namespace
@@ -32,13 +40,13 @@ bool IsCaptureWanted() { return !wanted->empty(); }
 // captures nor the one that first shows the picture works through its pixels.
 void DeliverCapture(Bitmap screen) {
   auto shared = std::make_shared<const Bitmap>(std::move(screen));
-  std::shared_future<Picture> picture =
+  Later<Picture> picture =
       DoAside([shared]() mutable { return Picture::WithHalvings(Bitmap(*std::exchange(shared, {}))); });
   for (const Path& file : std::exchange(*wanted, {})) {
     Capture& capture = (*captures)[file];
     auto write = [file, shared, earlier = capture.failure]() mutable {
       std::string bytes = EncodePng(*std::exchange(shared, {}));
-      if (earlier.valid()) std::exchange(earlier, {}).wait();
+      if (earlier) std::exchange(earlier, {}).Get();
       return TryReplaceFile(file, bytes);
     };
     capture = {picture, DoAside(std::move(write))};
@@ -51,7 +59,7 @@ Picture LoadPictureFile(const Path& file) {
   auto found = captures->find(whole);
   if (found == captures->end()) return Picture(DecodePng(ReadFile(whole).value_or("")));
   ReportIfFailed(found->second);
-  return found->second.picture.get();
+  return found->second.picture.Get();
 }
 
 }  // namespace tapyard

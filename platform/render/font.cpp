@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <bit>
-#include <chrono>
 #include <tuple>
 #include <utility>
 
@@ -85,8 +84,7 @@ void Font::Expect(std::string_view text) {
 
 // In the order expected, so that the atlas is laid out alike on every run that waits for the same batches.
 void Font::PlaceExpected() {
-  while (!expected_.empty() &&
-         expected_.front().fields.wait_for(std::chrono::seconds(0)) == std::future_status::ready) {
+  while (!expected_.empty() && (expected_.front().fields.IsReady() || expected_.front().fields.WasDropped())) {
     Place(expected_.front());
     expected_.pop_front();
   }
@@ -106,7 +104,7 @@ void Font::ExpectPrintable() {
 }
 
 void Font::Place(const Batch& batch) {
-  const std::vector<Field>& fields = batch.fields.get();
+  const std::vector<Field>& fields = batch.fields.Get();
   for (size_t index = 0; index < fields.size(); ++index) {
     glyphs_[batch.characters[index]] = Place(fields[index]);
     inBatches_.erase(batch.characters[index]);

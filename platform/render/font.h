@@ -1,13 +1,13 @@
 #pragma once
 
 #include <deque>
-#include <future>
 #include <memory>
 #include <string_view>
 #include <unordered_map>
 #include <unordered_set>
 #include <vector>
 
+#include "platform/scene/aside.h"
 #include "platform/scene/math.h"
 
 namespace tapyard {
@@ -45,7 +45,7 @@ class Font {
   // The glyphs of one text, worked out together.
   struct Batch {
     std::u32string characters;
-    std::shared_future<std::vector<Field>> fields;
+    Later<std::vector<Field>> fields;
   };
 
   Font();
