@@ -22,11 +22,10 @@ enum class Lane {
   // Work that a frame may wait for.
   Shared,
   // Work that nothing waits for, made one piece after another on a worker of its own that gives way to the frame's
-  // threads, among them the graphics driver's: a driver without a graphics card fills each frame on as many threads
-  // as there are cores, and waits for the last of them, so one of them kept waiting for a core by work aside holds
-  // up
-  // the whole picture. Only for such work: a frame that waits for a lowered thread waits all the longer while other
-  // programs keep the cores busy.
+  // threads, among them the graphics driver's: a driver without a graphics card fills each frame on as many
+  // threads as there are cores, and waits for the last of them, so one of them kept waiting for a core by work
+  // aside holds up the whole picture. Only for such work: a frame that waits for a lowered thread waits all the
+  // longer while other programs keep the cores busy.
   Lowered,
 };
 
