@@ -44,6 +44,7 @@ inline constexpr const char* kTimer = "\ue425";
 inline constexpr const char* kTouch = "\ue913";
 inline constexpr const char* kTrophy = "\uea23";
 inline constexpr const char* kVideo = "\ue63a";
+inline constexpr const char* kWarning = "\ue002";
 inline constexpr const char* kWorld = "\ue80b";
 
 }  // namespace tapyard::kit::icon

@@ -18,7 +18,7 @@ void MobileAdverts::Initialise() {
 
 void MobileAdverts::RequestBanner() {
   bannerView.Destroy();
-  bannerView = adverts::Banner(androidBannerId);
+  bannerView = adverts::Banner(androidBannerId, bannerPosition);
   bannerView.Load();
 }
 

@@ -12,6 +12,7 @@ class MobileAdverts : public Component {
   explicit MobileAdverts(const std::string& game);
 
   std::string androidTeldraAppId, androidBannerId, androidInterstitialId, androidRewardedBaseVideoId;
+  adverts::Edge bannerPosition = adverts::Edge::Bottom;
 
   // Starts the service and listens to its one rewarded video.
   void Initialise();

@@ -28,8 +28,9 @@ void SoundPlayer::ToggleMusic() {
   MusicStatusChanged.Raise(on);
 }
 
+// With the music off, the tune that the switch paused is put away, so that no later resume brings it back.
 void SoundPlayer::PlayMusic(const Sound& music, bool loop) {
-  if (IsMusicOff()) return;
+  if (IsMusicOff()) return StopMusic();
   Source().clip = music.clip;
   Source().loop = loop;
   Source().Play();

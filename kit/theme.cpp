@@ -69,14 +69,18 @@ Text& AddCounter(Object& parent, std::string name, Picture picture, Vec2 at) {
   return AddLabel(pill, "Text", "0", {26, 0}, {.size = 36, .width = 102});
 }
 
-Object& AddHint(Object& parent, std::string text, float y) {
-  Object& pill = AddBox(parent, "Hint", {0, y}, {0, 72}, WithAlpha(kGlass, 0.55f), 36).Owner();
+Object& AddNote(Object& parent, std::string name, const char* icon, std::string text, float y) {
+  Object& pill = AddBox(parent, std::move(name), {0, y}, {0, 72}, WithAlpha(kGlass, 0.55f), 36).Owner();
   Text& label = AddLabel(pill, "Text", std::move(text), {26, 0}, {.size = 31, .width = 560});
   float width = label.LocalBounds().Size().x;
   pill.Get<Rect>().size.x = width + 108;
-  AddLabel(pill, "Finger", icon::kTouch, {-width / 2 - 4, 0}, {.size = 44, .color = kGold, .width = 50})
-      .Owner()
-      .Add<Animation>(Pulse(1.2f, 0.9f));
+  AddLabel(pill, "Icon", icon, {-width / 2 - 4, 0}, {.size = 44, .color = kGold, .width = 50});
+  return pill;
+}
+
+Object& AddHint(Object& parent, std::string text, float y) {
+  Object& pill = AddNote(parent, "Hint", icon::kTouch, std::move(text), y);
+  pill.Child("Icon").Add<Animation>(Pulse(1.2f, 0.9f));
   return pill;
 }
 

@@ -44,6 +44,8 @@ Text& AddScore(Object& parent, std::string name);
 Text& AddTitle(Object& parent, std::string name, std::string title, float y = 400);
 // A pill at the top right with a picture and a number. The Text's parent, which has the name, is the pill.
 Text& AddCounter(Object& parent, std::string name, Picture picture = "kit/coin.svg", Vec2 at = {242, 568});
+// One short line after an icon (named "Icon"), on a pill as wide as they are.
+Object& AddNote(Object& parent, std::string name, const char* icon, std::string text, float y);
 // The one line that says what the finger does.
 Object& AddHint(Object& parent, std::string text, float y);
 

@@ -17,8 +17,7 @@ void Qor_RingPieceController::ChangeColor() {
   if (IsPainted()) return;
   if (!render) render = Owner().Get<MeshRenderer>();
   render->material = Manager().CurrentRingMaterial;
-  // A coat of paint stands out a little, so that painted and bare differ in shape as well as in colour.
-  Owner().SetLocalScale({1.05f, 1, 1.05f});
+  if (paintedMesh) render->mesh = paintedMesh;
   Owner().Tagged("Finish");
 }
 

@@ -7,6 +7,9 @@ namespace tapyard::ring_paint {
 // One piece of a ring. It is painted once its object bears the tag "Finish"; the tag is the only record of it.
 class Qor_RingPieceController : public Component {
  public:
+  // How a painted piece looks, if not as a bare one: its collider stays as it is.
+  SharedMesh paintedMesh;
+
   bool IsPainted() const { return Owner().tag == "Finish"; }
   // Takes the colour of the ring being painted. A painted piece keeps its colour.
   void ChangeColor();

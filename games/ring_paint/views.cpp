@@ -91,9 +91,11 @@ Routine Qor_UIManager::RunningTimebar(float time) {
   }
 }
 
+// A ball that was flying when the game paused can bring the offer: it comes to the front, over no pause panel.
 Routine Qor_UIManager::ShowReviveUI(float delay) {
   co_yield Seconds(delay);
   if (Manager().GameState() != Revive) co_return;
+  ClosePausePanel();
   reviveUI->SetActive(true);
   Start(ReviveCountDown());
 }
@@ -120,7 +122,7 @@ Routine Qor_UIManager::ShowEndUI(float delay, bool isPassed) {
 // A level can end under the pause panel, when the last ball was already flying.
 void Qor_UIManager::ShowEndPanel(bool isPassed) {
   hasChosen_ = false;
-  unPauseBtn->SetActive(false);
+  ClosePausePanel();
   gameplayUI->SetActive(false);
   gameOverUI->SetActive(true);
   titleBlock->SetActive(false);
@@ -134,6 +136,11 @@ void Qor_UIManager::ShowEndPanel(bool isPassed) {
   restartBtn->SetActive(true);
   Recolour(*restartBtn, isPassed ? kGold : kGo);
   preLvlBtn->SetActive(*Qor_GameManager::CurrentLevel != 1);
+}
+
+void Qor_UIManager::ClosePausePanel() {
+  unPauseBtn->SetActive(false);
+  pauseBtn->SetActive(true);
 }
 
 void Qor_UIManager::PlayBtn() {

@@ -40,6 +40,7 @@ class Qor_UIManager
   void GameManager_GameStateChanged(Qor_GameState state) override;
   void ShowTitle();
   void ShowEndPanel(bool isPassed);
+  void ClosePausePanel();
   void Reload();
   Routine ShowReviveUI(float delay);
   Routine ReviveCountDown();

@@ -83,6 +83,7 @@ void Fader::StartBStrapper() {
   if (FaderCanvas()) FaderCanvas()->ActivateBootStrappingAd();
 }
 
+// Once a canvas has gone with its scene, the first fade only takes up the canvas of the scene now shown.
 void Fader::CrossFade(float alpha, float seconds) {
   if (!screenFadeTexture) {
     if (!FaderCanvas()) return;
@@ -95,9 +96,7 @@ void Fader::CrossFade(float alpha, float seconds) {
       .InRealTime();
 }
 
-void Aerl_FaderCaller::OnStart() {
-  if (Ref<Fader> fader = Fader::Instance()) fader->FadeIn();
-}
+void Aerl_FaderCaller::OnStart() { Fader::Instance(); }
 
 void Aerl_FaderReferenceSetup::OnCreate() {
   if (FaderCanvas()) Destroy(Owner());

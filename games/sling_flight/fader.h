@@ -49,8 +49,7 @@ class Aerl_ScreenFaderSingleton : public Aerl_Singleton<Aerl_ScreenFaderSingleto
   Ref<Image> screenFadeTexture;
 };
 
-// Makes the fader exist. The fader spends its first fade in a new scene on taking up that scene's canvas, so
-// this asks for one that is not missed.
+// Makes the fader exist.
 class Aerl_FaderCaller : public Component {
   void OnStart() override;
 };

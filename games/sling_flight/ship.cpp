@@ -33,7 +33,9 @@ void Aerl_PlayerController::ShowSelectedShip() {
   }
 }
 
+// Once the flight is over, by the finish or a crash, the ship stays where it is.
 void Aerl_PlayerController::OnFrame() {
+  if (gc->HasFlightEnded()) return;
   MonitorMouseOrTouchInput();
   FlyOrRotate();
   AddCurrentShipPosition();
@@ -147,7 +149,7 @@ void Aerl_PlayerController::OnTriggerEnter(Collider& other) {
 }
 
 void Aerl_PlayerController::CollideWithObstacle() {
-  if (!Owner().IsOn()) return;
+  if (!Owner().IsOn() || gc->HasFlightEnded()) return;
   Vec3 place = Owner().Position();
   ShowTether(false);
   DeactivatePathCirclingSprites();

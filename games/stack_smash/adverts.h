@@ -26,7 +26,9 @@ class Tuml_TeldraController : public kit::TeldraController {
 class Tuml_VantorAdController : public Component, public kit::AdvertNetwork {
  public:
   std::string vantorAdID = config::Text("adverts.stack_smash.videoGameId");
-  std::string videoAdPlacementID = "video", rewardedVideoAdPlacementID = "rewardedVideo";
+  std::string bannerAdPlacementID = "banner", videoAdPlacementID = "video",
+              rewardedVideoAdPlacementID = "rewardedVideo";
+  bool enableTestMode = false;
 
   bool IsInterstitialReady() override { return adverts::IsPlacementReady(videoAdPlacementID); }
   bool IsRewardedVideoReady() override { return adverts::IsPlacementReady(rewardedVideoAdPlacementID); }
@@ -36,7 +38,7 @@ class Tuml_VantorAdController : public Component, public kit::AdvertNetwork {
   void ShowRewardedVideo(float delay) override;
 
  private:
-  void OnStart() override { adverts::InitialiseVideoService(vantorAdID); }
+  void OnStart() override { adverts::InitialiseVideoService(vantorAdID, enableTestMode); }
   void OnVantorRewardedAdShowResult(adverts::Result result);
 };
 

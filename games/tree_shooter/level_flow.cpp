@@ -8,10 +8,6 @@ namespace {
 
 PerRun<float> levelStart{0};
 
-// How the camera looks at the last grown tree behind the panel of a won level.
-constexpr Vec3 kCrown{0, 2.9f, 0};
-constexpr float kWinPitch = 12, kWinDistance = 12.5f;
-
 void AskForAdvert() {
   if (Ref<Klv_AdManager> adverts = Klv_AdManager::instance()) adverts->ShowAd("");
 }
@@ -34,7 +30,6 @@ void Klv_LevelScript::MoveCamera() {
       hud->LevelCompleteFun();
       hud->levelwin = true;
     }
-    FrameGrownTree();
     PlaySound(&Klv_SoundController::WinSound);
   } else if (currenttree < count) {
     Object& tree = *TreeForLevel[size_t(currenttree)];
@@ -46,19 +41,6 @@ void Klv_LevelScript::MoveCamera() {
     PlaySound(&Klv_SoundController::TreeCompleteSound);
   }
   ++currenttree;
-}
-
-// The view of a finished tree is a far one, mostly sky; the panel of a won level stands over a close one.
-void Klv_LevelScript::FrameGrownTree() {
-  Ref<Camera> camera = CameraParent ? CameraParent->FirstBelow<Camera>() : nullptr;
-  if (!camera || TreeForLevel.empty()) return;
-  Object& eye = camera->Owner();
-  float pitch = kWinPitch - DeltaAngle(0, eye.LocalAngles().x);
-  Vec3 look = Euler(kWinPitch, 0, 0) * kForward;
-  Vec3 place =
-      TreeForLevel.back()->Position() + kCrown - look * kWinDistance - Euler(pitch, 0, 0) * eye.LocalPosition();
-  MoveTo(*CameraParent, place, 1).Eased(ease::InOutCubic);
-  TurnTo(*CameraParent, {pitch, 0, 0}, 1);
 }
 
 void Klv_InGameUi::OnCreate() {

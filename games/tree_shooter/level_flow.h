@@ -33,7 +33,6 @@ class Klv_LevelScript : public Component {
 
  private:
   void OnStart() override;
-  void FrameGrownTree();
 };
 
 // The HUD of the play scene: draws the level's size, shows the level number and the step markers, counts a won

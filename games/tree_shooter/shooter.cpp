@@ -88,27 +88,24 @@ void Klv_Cuber::OnTriggerEnter(Collider& other) {
 void Klv_RotateScript::OnStart() {
   speed = RandomReal(Speedlimit.x, Speedlimit.y);
   StartRotation = Owner().LocalAngles().y;
-  startedAt_ = LevelTime();
 }
 
 void Klv_RotateScript::OnFrame() {
   switch (rotType) {
     case RotationType::Normal: Turn(); break;
     case RotationType::Trignometric:
-      FinalRotation = StartRotation + std::sin(OwnTime() * RotationFrequency) * AngleLimit;
+      FinalRotation = StartRotation + std::sin(LevelTime() * RotationFrequency) * AngleLimit;
       Owner().SetLocalAngles({0, FinalRotation, 0});
       break;
     case RotationType::rotateAndStop:
-      if (OwnTime() - lasttime > 2) {
+      if (LevelTime() - lasttime > 2) {
         change = !change;
-        lasttime = OwnTime();
+        lasttime = LevelTime();
       }
       if (change) Turn();
       break;
   }
 }
-
-float Klv_RotateScript::OwnTime() const { return LevelTime() - startedAt_; }
 
 void Klv_RotateScript::Turn() { Owner().Rotate(Euler(0, speed * FrameTime(), 0)); }
 

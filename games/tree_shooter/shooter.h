@@ -47,8 +47,7 @@ class Klv_Cuber : public Component {
 
 enum class RotationType { Normal = 0, Trignometric = 1, rotateAndStop = 2 };
 
-// Turns an obstacle about its own y axis by one of three rules. Its clock starts when its ring comes into play, so
-// that every ring begins from the obstacle's start pose, whenever the player gets there.
+// Turns an obstacle about its own y axis by one of three rules, which swing and stop by the level's time.
 class Klv_RotateScript : public Component {
  public:
   float speed = 0;
@@ -59,15 +58,10 @@ class Klv_RotateScript : public Component {
   float AngleLimit = 40, RotationFrequency = 1.5f;
   float FinalRotation = 0, StartRotation = 0;
 
-  // The level time since it came into play, by which it swings and stops.
-  float OwnTime() const;
-
  private:
   void OnStart() override;
   void OnFrame() override;
   void Turn();
-
-  float startedAt_ = 0;
 };
 
 }  // namespace tapyard::tree_shooter

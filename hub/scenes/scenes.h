@@ -20,6 +20,10 @@ void AddQuitPanel(Object& scene, Object& header, Object& panels);
 void AddRatePopup(Object& scene, Object& panels);
 void AddPopUp(KategoriGames& categories, SahneKontrol& control, Object& header, Object& panels);
 
+// The line that says, from the frame on which it is found, that progress cannot be saved. It lifts `lifted` by
+// `lift` to make room.
+Object& AddSavingNote(Object& canvas, float y, Ref<Object> lifted = {}, float lift = 0);
+
 // One of the round buttons at the top, counted from the right.
 Button& AddHeaderButton(Object& header, std::string name, const char* icon, int place, Color color = kWhite);
 

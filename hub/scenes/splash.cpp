@@ -75,6 +75,7 @@ void BuildSplash(Object& scene) {
   AddEmblem(canvas);
   kit::AddTitle(canvas, "Title", "Tapyard", 10);
   AddLabel(canvas, "Line", "Fourteen games, one finger", {0, -100}, {.size = 38, .color = kGold, .shadow = true});
+  AddSavingNote(canvas, -556);
 }
 
 void BuildAbsentGame(Object& scene, const std::string& title) {

@@ -16,14 +16,15 @@ struct Menu {
   std::vector<Ref<Object>> online{};
 };
 
-// Ends a list above the offline strip, wherever that is.
+// Ends a list above the offline strip, wherever that is, and above the line that says progress is not saved.
 class ListRoom : public Component {
  public:
-  Ref<Object> strip;
+  Ref<Object> strip, unsaved;
 
  private:
   void OnFrame() override {
-    float stripTop = strip->LocalPosition().y + kStripHeight / 2 + 8;
+    float stripTop = strip->Parent()->LocalPosition().y + strip->LocalPosition().y + kStripHeight / 2 + 8;
+    if (unsaved->IsActive()) stripTop = std::max(stripTop, unsaved->LocalPosition().y + kStripHeight / 2 + 8);
     Owner().Get<Rect>().size.y = kListTop - std::max(kListBottom, stripTop);
   }
 };
@@ -70,7 +71,9 @@ Object& AddList(Object& canvas, const std::string& tab, float tabX, bool Listing
   AddLabel(pill, "Text", tab, {}, {.size = 36, .color = kInk, .width = 180});
   ScrollView& view = AddScrollView(list, "Tiles", {0, kListTop}, {kScreenSize.x, kListTop - kListBottom});
   view.Owner().Get<Rect>().pivot.y = 1;
-  view.Owner().Add<ListRoom>().strip = canvas.Child("OfflineStrip");
+  auto& room = view.Owner().Add<ListRoom>();
+  room.strip = canvas.Child("OfflineSlot/OfflineStrip");
+  room.unsaved = canvas.Child("Unsaved");
   Object& grid = view.content->Owner().At(-kScreenSize.x / 2, 0);
   grid.Add<Layout>(2, kTile, Vec2(24, 20)).padding = {28, 12};
   for (const Listing& listing : Catalogue())
@@ -92,10 +95,12 @@ void AddLists(Object& canvas, KategoriGames& categories, Menu& menu) {
   categories.TopGamesPanel = add("Top", 219, &KategoriGames::TopGames, &Listing::isTop).Off();
 }
 
+// The strip lies in a slot of its own, which the line that says progress is not saved lifts.
 Animation& AddOfflineStrip(Object& canvas, InternetKontrol& check) {
-  constexpr Vec3 kShown{0, kListBottom + kStripHeight / 2, 0}, kHidden{0, -720, 0};
-  Object& strip =
-      AddBox(canvas, "OfflineStrip", Vec2(kHidden), {664, kStripHeight - 16}, Hex(0x45437e), 36).Owner();
+  constexpr Vec3 kShown{0, kListBottom + kStripHeight / 2, 0}, kHidden{0, -640 - 2 * kStripHeight, 0};
+  Object& slot = AddWidget(canvas, "OfflineSlot");
+  AddSavingNote(canvas, kShown.y, slot, kStripHeight);
+  Object& strip = AddBox(slot, "OfflineStrip", Vec2(kHidden), {664, kStripHeight - 16}, Hex(0x45437e), 36).Owner();
   AddLabel(strip, "Icon", kit::icon::kOffline, {-286, 0}, {.size = 38, .color = kGold, .width = 50});
   AddLabel(strip, "Text", "Offline. Every game here still plays.", {}, {.size = 27, .width = 500});
   auto slide = [](const char* name, Vec3 from, Vec3 to) {

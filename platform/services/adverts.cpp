@@ -121,7 +121,9 @@ void RewardedVideo::Show(const std::string& unit) {
 void InitialiseMobileService(const std::string& applicationId) {
   LogVerbose("mobile adverts: \"" + applicationId + "\"");
 }
-void InitialiseVideoService(const std::string& gameId) { LogVerbose("video adverts: \"" + gameId + "\""); }
+void InitialiseVideoService(const std::string& gameId, bool testMode) {
+  LogVerbose("video adverts: \"" + gameId + "\"" + (testMode ? " in test mode" : ""));
+}
 
 bool IsPlacementReady(const std::string& placement) {
   std::string key = "placements." + placement;

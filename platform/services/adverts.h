@@ -55,9 +55,10 @@ struct RewardedVideo {
   void Show(const std::string& unit);
 };
 
-// The local services need no start; these only note the identifier in the verbose log.
+// The local services need no start; these only note the identifier, and the video service's test mode, in the
+// verbose log.
 void InitialiseMobileService(const std::string& applicationId);
-void InitialiseVideoService(const std::string& gameId);
+void InitialiseVideoService(const std::string& gameId, bool testMode = false);
 
 // The video service. Its placements are switched on in the configuration; "rewardedVideo" can be skipped.
 bool IsPlacementReady(const std::string& placement);

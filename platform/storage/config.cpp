@@ -17,9 +17,20 @@ PerRun<std::map<std::string, Json>> values;
   throw StartError(fmt::format("{}: {}", file.string(), why));
 }
 
+// Far more than any configuration needs, and little enough to read at once.
+constexpr size_t kMostBytes = 1 << 20;
+
+std::string WhyUnread(const Path& file) {
+  std::error_code error;
+  auto status = std::filesystem::status(file, error);
+  if (exists(status) && !is_regular_file(status)) return "is not a regular file";
+  if (is_regular_file(status) && file_size(file, error) > kMostBytes) return "is larger than 1 MiB";
+  return "cannot be read";
+}
+
 Json Parse(const Path& file) {
-  auto text = ReadFile(file);
-  if (!text) Refuse(file, "cannot be read");
+  auto text = ReadFile(file, kMostBytes);
+  if (!text) Refuse(file, WhyUnread(file));
   Json json = Json::parse(*text, nullptr, false);
   if (!json.is_object()) Refuse(file, json.is_discarded() ? "is not valid JSON" : "expected a JSON object");
   return json;

@@ -3,11 +3,10 @@
 #include <fcntl.h>
 #include <fmt/format.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <atomic>
-#include <fstream>
-#include <sstream>
 
 #include "platform/scene/fault.h"
 #include "platform/scene/per_run.h"
@@ -57,6 +56,18 @@ bool WriteAll(int file, std::string_view bytes) {
   return fsync(file) == 0;
 }
 
+// Up to `most` bytes; a file that has grown past them is not read.
+std::optional<std::string> ReadAll(int input, size_t most) {
+  std::string bytes;
+  char block[1 << 16];
+  for (ssize_t count; (count = read(input, block, sizeof block)) != 0;) {
+    if (count < 0 && errno == EINTR) continue;
+    if (count < 0 || size_t(count) > most - bytes.size()) return {};
+    bytes.append(block, size_t(count));
+  }
+  return bytes;
+}
+
 // Beside the program in a build folder, under share/ when installed, or where the page packs them.
 Path FindAssets() {
   std::error_code error;
@@ -94,16 +105,21 @@ void ReportUnwritable(const std::string& reason) {
                   reason));
 }
 
+bool CanSave() { return !dataFolder->reported; }
+
 void NoteDataWritten() { dataWritten = true; }
 bool TakeDataWritten() { return dataWritten.exchange(false); }
 
-std::optional<std::string> ReadFile(const Path& file) {
-  std::error_code error;
-  std::ifstream stream(file, std::ios::binary);
-  if (!stream || is_directory(file, error)) return {};
-  std::ostringstream bytes;
-  bytes << stream.rdbuf();
-  return std::move(bytes).str();
+std::optional<std::string> ReadFile(const Path& file, size_t most) {
+  // Not blocking, so that opening a pipe does not wait for a writer.
+  int input = open(file.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  if (input < 0) return {};
+  struct stat status {};
+  std::optional<std::string> bytes;
+  if (fstat(input, &status) == 0 && S_ISREG(status.st_mode) && uintmax_t(status.st_size) <= most)
+    bytes = ReadAll(input, most);
+  close(input);
+  return bytes;
 }
 
 std::string TryReplaceFile(const Path& file, std::string_view bytes) {
@@ -123,14 +139,22 @@ bool ReplaceFile(const Path& file, std::string_view bytes) {
   return failure.empty();
 }
 
-void SetAside(const Path& file) {
+void SetAside(const Path& file, const std::vector<std::string>& companions) {
   std::error_code error;
-  Path kept = file.string() + ".damaged";
-  for (int number = 2; exists(kept, error); ++number) kept = fmt::format("{}.damaged{}", file.string(), number);
-  std::filesystem::rename(file, kept, error);
+  auto isFree = [&](const std::string& name) {
+    return std::none_of(companions.begin(), companions.end(),
+                        [&](const std::string& suffix) { return exists(Path(name + suffix), error); }) &&
+           !exists(Path(name), error);
+  };
+  std::string kept = file.string() + ".damaged";
+  for (int number = 2; !isFree(kept); ++number) kept = fmt::format("{}.damaged{}", file.string(), number);
+  for (const std::string& suffix : companions)
+    if (Path beside = file.string() + suffix; !error && exists(beside, error))
+      std::filesystem::rename(beside, kept + suffix, error);
+  if (!error && exists(file, error)) std::filesystem::rename(file, kept, error);
   if (error) return ReportUnwritable(error.message());
   NoteDataWritten();
-  Log(fmt::format("{} is damaged; it is kept as {} and replaced", file.string(), kept.filename().string()));
+  Log(fmt::format("{} is damaged; it is kept as {} and replaced", file.string(), Path(kept).filename().string()));
 }
 
 Path AssetPath(std::string_view name) {

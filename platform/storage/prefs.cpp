@@ -1,11 +1,13 @@
 #include "platform/storage/prefs.h"
 
+#include <fmt/format.h>
 #include <sqlite3.h>
 
 #include <algorithm>
 #include <cfloat>
 #include <climits>
 #include <cmath>
+#include <functional>
 #include <map>
 #include <set>
 #include <variant>
@@ -26,15 +28,33 @@ constexpr const char* kJournal = "PRAGMA journal_mode=WAL; PRAGMA synchronous=NO
 #endif
 using Statement = std::unique_ptr<sqlite3_stmt, decltype(&sqlite3_finalize)>;
 
+// The one shape of the table: any other (an integer key, more columns, a check, a view, a trigger, another index)
+// refuses writes or drops other keys' rows.
+constexpr const char* kTable = "CREATE TABLE prefs(key TEXT PRIMARY KEY, value)";
+const std::set<std::string> kShape{fmt::format("table prefs {}", kTable), "index sqlite_autoindex_prefs_1 "};
+// The log holds the newest commits, and its index and a rollback journal belong with it: they go where the main
+// file goes.
+const std::vector<std::string> kCompanions{"-wal", "-shm", "-journal"};
+
+// SQLite deletes a log that lies beside an empty or missing main file, and with it all that it held.
+bool IsLogAlone(const Path& file) {
+  std::error_code missing, noLog;
+  bool isEmpty = std::filesystem::file_size(file, missing) == 0 || missing == std::errc::no_such_file_or_directory;
+  return isEmpty && std::filesystem::file_size(file.string() + "-wal", noLog) > 0 && !noLog;
+}
+
+bool IsDamage(int result) { return result == SQLITE_CORRUPT || result == SQLITE_NOTADB || result == SQLITE_ERROR; }
+
 class Store {
  public:
   ~Store() { Close(); }
 
   void Open(const Path& file) {
+    if (IsLogAlone(file)) SetAside(file, kCompanions);
     int result = Load(file);
-    if (result == SQLITE_CORRUPT || result == SQLITE_NOTADB || result == SQLITE_ERROR) {
+    if (IsDamage(result)) {
       Close();
-      SetAside(file);
+      SetAside(file, kCompanions);
       for (const auto& [key, value] : values) changed_.insert(key);  // What could still be read is kept.
       result = Load(file);
     }
@@ -84,14 +104,22 @@ class Store {
     return {statement, sqlite3_finalize};
   }
 
+  // Reads a store with its log. Nothing is written, nor checkpointed into the main file, until the store proves
+  // sound, so that a damaged one is kept as it was found.
   int Load(const Path& file) {
     int result = Connect(file.string(), SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
     if (result != SQLITE_OK) return result;
+    sqlite3_db_config(database_, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
     sqlite3_busy_timeout(database_, 200);
+    std::set<std::string> shape;
+    result = ReadShape(shape);
+    if (result == SQLITE_OK && !shape.empty()) result = ReadRows();
+    if (result != SQLITE_OK) return result;
+    if ((!shape.empty() && shape != kShape) || !IsSound()) return SQLITE_CORRUPT;
     result = Run(kJournal);
-    if (result == SQLITE_OK) result = Run("CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY, value)");
-    if (result == SQLITE_OK) result = ReadRows();
-    return result == SQLITE_OK && !IsSound() ? SQLITE_CORRUPT : result;
+    if (result == SQLITE_OK && shape.empty()) result = Run(kTable);
+    if (result == SQLITE_OK) sqlite3_db_config(database_, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
+    return result;
   }
 
   bool IsSound() {
@@ -104,18 +132,30 @@ class Store {
     return text ? std::string(text, size_t(sqlite3_column_bytes(row, column))) : "";
   }
 
-  int ReadRows() {
-    Statement rows = Prepare("SELECT key, value FROM prefs");
+  int ForEachRow(const char* sql, const std::function<void(sqlite3_stmt* row)>& take) {
+    Statement rows = Prepare(sql);
     if (!rows) return sqlite3_errcode(database_);
     int result;
-    while ((result = sqlite3_step(rows.get())) == SQLITE_ROW) {
-      int type = sqlite3_column_type(rows.get(), 1);
-      std::string key = TextOf(rows.get(), 0);
-      if (type == SQLITE_INTEGER) values[key] = int64_t(sqlite3_column_int64(rows.get(), 1));
-      if (type == SQLITE_FLOAT) values[key] = sqlite3_column_double(rows.get(), 1);
-      if (type == SQLITE_TEXT) values[key] = TextOf(rows.get(), 1);
-    }
+    while ((result = sqlite3_step(rows.get())) == SQLITE_ROW) take(rows.get());
     return result == SQLITE_DONE ? SQLITE_OK : result;
+  }
+
+  // The statements of the table and of whatever the schema keeps by its name: indexes, triggers, a view.
+  int ReadShape(std::set<std::string>& shape) {
+    return ForEachRow("SELECT type, name, sql FROM sqlite_master WHERE tbl_name = 'prefs' COLLATE NOCASE",
+                      [&](sqlite3_stmt* row) {
+                        shape.insert(fmt::format("{} {} {}", TextOf(row, 0), TextOf(row, 1), TextOf(row, 2)));
+                      });
+  }
+
+  int ReadRows() {
+    return ForEachRow("SELECT key, value FROM prefs", [&](sqlite3_stmt* row) {
+      int type = sqlite3_column_type(row, 1);
+      std::string key = TextOf(row, 0);
+      if (type == SQLITE_INTEGER) values[key] = int64_t(sqlite3_column_int64(row, 1));
+      if (type == SQLITE_FLOAT) values[key] = sqlite3_column_double(row, 1);
+      if (type == SQLITE_TEXT) values[key] = TextOf(row, 1);
+    });
   }
 
   int Write(const std::string& key) {

@@ -61,14 +61,20 @@ Text::Layout Text::Fit() const {
   if (room.x <= 0) return layout;
   auto mostLines = [&] { return size_t(std::max(1.f, room.y / (layout.em * lineHeight) + 0.25f)); };
   auto fits = [&] { return layout.width <= room.x + 0.1f && layout.lines.size() <= mostLines(); };
-  while (!fits() && layout.em * 0.94f >= size * smallest) layout = BreakLines(layout.em * 0.94f, room.x);
+  while (!fits() && layout.em * 0.94f >= size * Smallest()) layout = BreakLines(layout.em * 0.94f, room.x);
   if (fits()) return layout;
+  layout.cut = true;
   layout.lines.resize(std::min(layout.lines.size(), mostLines()));
   for (auto& line : layout.lines)
     if (WidthOf(line) * layout.em > room.x + 0.1f)
       line = line.substr(0, Fitting(line, room.x / layout.em - 1)) + U"...";
   layout.width = std::min(layout.width, room.x);
   return layout;
+}
+
+float Text::Smallest() const {
+  constexpr float kTiniest = 0.01f;
+  return std::any_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; }) ? kTiniest : smallest;
 }
 
 Area Text::Place(const Layout& layout) const {

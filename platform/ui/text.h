@@ -18,11 +18,14 @@ class Text : public Renderer {
   Align align;
   // Breaks lines at blanks to fit the rectangle's width.
   bool wraps = false;
-  // What does not fit at this fraction of `size` is cut off with dots.
+  // What does not fit at this fraction of `size` is cut off with dots. A text that holds a number shrinks on
+  // until it fits whole instead, for a number cut short reads as another.
   float smallest = 0.5f;
   float lineHeight = 1.25f;
   Color shadow = kClear, outline = kClear;
 
+  // Whether what it paints is cut off with dots, or lines are left out.
+  bool IsCutShort() const { return Fit().cut; }
   void Paint(Painter& painter) const override;
   Bounds LocalBounds() const override;
 
@@ -30,10 +33,12 @@ class Text : public Renderer {
   struct Layout {
     std::vector<std::u32string> lines;
     float em = 0, width = 0;
+    bool cut = false;
   };
 
   Layout BreakLines(float em, float room) const;
   Layout Fit() const;
+  float Smallest() const;
   Area Place(const Layout& layout) const;
   void PaintLines(Painter& painter, const Layout& layout, Vec2 offset, Color paint, float edge) const;
 };

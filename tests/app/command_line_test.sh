@@ -2,12 +2,19 @@
 # The two programs from outside: bad starts, the driver's answers, and a kill in mid-run.
 source "$(dirname "$0")/checks.sh"
 
-# refused REASON COMMAND...: the start fails with one line that gives the reason.
+# refused REASON COMMAND...: the start fails with one line that gives the reason. It keeps to a folder of its own.
 refused() {
   local reason=$1 said
   shift
-  said=$("$@" --data-dir "$work/data" 2>&1 </dev/null) && fail "$* started"
+  [[ " $* " == *" --data-dir "* ]] || set -- "$@" --data-dir "$work/data"
+  said=$("$@" 2>&1 </dev/null) && fail "$* started"
   [[ $said == *"$reason"* && $said != *$'\n'* ]] || fail "$* said: $said"
+}
+
+# bounded COMMAND...: runs it for ten seconds at most and, unless the sanitizers reserve memory of their own, in
+# 4 GB, so that a program that reads without end cannot take the machine's memory.
+bounded() {
+  (grep -q '^TAPYARD_SANITIZE:BOOL=ON' "$build/CMakeCache.txt" || ulimit -v 4000000; exec timeout 10 "$@")
 }
 
 echo '{"hub": 3}' >"$work/broken.json"
@@ -18,6 +25,23 @@ refused 'no display' env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER "$buil
 refused 'OpenGL' env SDL_VIDEODRIVER=dummy "$build/tapyard"
 refused 540x960 "$build/tapyard-drive" --size big
 "$build/tapyard" --help | grep -q -- --data-dir || fail "--help does not list the options"
+
+refused '--data-dir: ' "$build/tapyard" --data-dir ''
+refused '--config: ' "$build/tapyard" --config ''
+mkfifo "$work/pipe.json"
+refused 'pipe.json: is not a regular file' bounded "$build/tapyard" --config "$work/pipe.json"
+refused '/dev/zero: is not a regular file' bounded "$build/tapyard" --config /dev/zero
+{ head -c 2000000 /dev/zero | tr '\0' ' '; echo '{}'; } >"$work/large.json"
+refused 'large.json: is larger than 1 MiB' "$build/tapyard" --config "$work/large.json"
+for seed in 18446744073709551616 -1 12x; do
+  refused '--seed: expected a whole number from 0 to 18446744073709551615' "$build/tapyard-drive" --seed $seed
+done
+version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$build/CMakeCache.txt")
+[ -n "$version" ] && [ "$("$build/tapyard" --version)" = "tapyard $version" ] ||
+  fail "--version does not say the version, $version"
+"$build/tapyard" --help | grep -q -- --version || fail "--help does not list --version"
+echo 'wait 0' | "$build/tapyard-drive" --data-dir /proc/no/such/place 2>/dev/null |
+  grep -qF '"Play goes on, but progress is not saved"' || fail "the splash does not say that progress is not saved"
 
 coproc drive { exec "$build/tapyard-drive" --data-dir "$work/data" --scene Gameplay --size 180x320; }
 

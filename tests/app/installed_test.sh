@@ -17,8 +17,14 @@ done
 entry=$share/applications/tapyard.desktop
 desktop-file-validate "$entry" || fail "the desktop entry is not valid"
 grep -qx "Exec=\"$prefix/bin/tapyard\"" "$entry" || fail "the desktop entry does not start the installed program"
-# The project has no domain of its own to name it by, so its id is its plain name.
-appstreamcli validate-tree --no-net --override=cid-desktopapp-is-not-rdns=info "$prefix" || fail "the metainfo is not valid"
+# The project has no domain of its own to name it by, so its id is its plain name: past that, not even a pedantic
+# hint is left.
+hints=$(appstreamcli validate-tree --no-net --pedantic --override=cid-desktopapp-is-not-rdns=info "$prefix") ||
+  fail "the metainfo is not valid: $hints"
+! grep -E '^ *[EWP]:' <<<"$hints" || fail "the validator has more to say of the metainfo"
+version=$("$prefix/bin/tapyard" --version) || fail "the installed program does not say its version"
+grep -qF "<release version=\"${version#tapyard }\"" "$share/metainfo/tapyard.metainfo.xml" ||
+  fail "the metainfo has no release entry for $version"
 
 manual=$share/man/man6/tapyard.6
 warnings=$(man --warnings -E UTF-8 -l -Tutf8 -Z "$manual" 2>&1 >/dev/null) && [ -z "$warnings" ] ||

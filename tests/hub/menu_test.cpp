@@ -2,6 +2,7 @@
 
 #include "hub/decoration.h"
 #include "platform/services/links.h"
+#include "platform/services/network.h"
 #include "tests/hub/hub_test.h"
 
 namespace tapyard::hub {
@@ -42,6 +43,29 @@ TEST_F(Hub, GamesOpenByNameAtOnceAndByPositionAfterTheLoadingPanel) {
   EXPECT_TRUE(driver->Shows("Loading..."));
   EXPECT_THAT(driver->Controls(), testing::IsEmpty());
   EXPECT_TRUE(WaitForScene("Wall", 0.2f));
+}
+
+TEST_F(Hub, TheSplashAndTheMenuSayWhenProgressCannotBeSaved) {
+  const std::string line = "Play goes on, but progress is not saved";
+  StartIn("");
+  EXPECT_FALSE(driver->Shows(line));
+  StartInHub();
+  EXPECT_FALSE(driver->Shows(line));
+  ReportUnwritable("No space left on device");
+  driver->Frame();
+  ASSERT_TRUE(driver->Shows(line)) << "a store that fails in the menu goes unsaid";
+  PretendReachable(false);
+  driver->Wait(4.5f);
+  auto place = [](const char* name) { return FindObject(name)->Get<Rect>().OnScreen(); };
+  EXPECT_TRUE(place("Unsaved").Within(place("Tiles")).IsEmpty());
+  EXPECT_TRUE(place("Unsaved").Within(place("OfflineStrip")).IsEmpty());
+  EXPECT_TRUE(place("OfflineStrip").Within(place("Tiles")).IsEmpty());
+  Path own = std::exchange(launch.dataFolder, "/proc/no/such/place");
+  StartIn("");
+  EXPECT_TRUE(driver->Shows(line)) << "a folder that cannot be written goes unsaid on the splash";
+  EXPECT_TRUE(WaitForScene("TopMenu", 4.2f));
+  EXPECT_TRUE(driver->Shows(line));
+  launch.dataFolder = own;
 }
 
 TEST_F(Hub, TheExitPanelDoesNotPauseAndLeavingUndoesAGamesSettings) {

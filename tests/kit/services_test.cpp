@@ -93,6 +93,14 @@ TEST_F(Kit, SevenPlaysOfASoundRunTogetherAndMusicFollowsItsSwitch) {
   EXPECT_TRUE(heardAfterToggle());
   sounds.StopMusic();
   EXPECT_FALSE(heardAfterToggle() || heardAfterToggle());
+
+  // A play start with the music off leaves nothing that a resume or a pause could wake.
+  sounds.PlayMusic(sounds.tune);
+  sounds.ToggleMusic();
+  sounds.PlayMusic(sounds.tune);
+  sounds.PauseMusic();
+  sounds.ResumeMusic();
+  EXPECT_THAT(Mixer::Get().AudibleMusic(), testing::IsEmpty());
 }
 
 TEST_F(Kit, ShareLinksAreBuiltFromTheConfiguration) {

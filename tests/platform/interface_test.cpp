@@ -138,7 +138,19 @@ TEST_F(Interface, TextStaysWithinItsRectangle) {
       Text& text = AddLabel(NewCanvas(), "Label", words, {}, {.size = 40, .width = 200, .lines = lines});
       Vec2 room = text.Owner().Get<Rect>().size, used(text.LocalBounds().Size());
       EXPECT_TRUE(used.x > 100 && used.x <= room.x + 1 && used.y <= room.y + 13) << used.x << " by " << used.y;
+      if (words.size() > 100) {
+        EXPECT_TRUE(text.IsCutShort());
+      }
     }
+  }
+}
+
+// It shrinks as far as it must rather than be cut short.
+TEST_F(Interface, ANumberStaysWhole) {
+  for (const char* words : {"2147483647", "HIGH SCORE 2147483647", "x2147483647"}) {
+    Text& text = AddLabel(NewCanvas(), "Label", words, {}, {.size = 40, .width = 66});
+    EXPECT_FALSE(text.IsCutShort()) << words;
+    EXPECT_LE(text.LocalBounds().Size().x, 66.1f) << words;
   }
 }
 

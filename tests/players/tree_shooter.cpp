@@ -14,7 +14,7 @@ constexpr float kLookAhead = 0.14f, kBerth = 0.3f;
 
 // The turn of an obstacle over the next `seconds`, by its own rule.
 float TurnWithin(const Klv_RotateScript& turning, float seconds) {
-  float now = turning.OwnTime();
+  float now = LevelTime();
   switch (turning.rotType) {
     case RotationType::Normal: return turning.speed * seconds;
     case RotationType::Trignometric:

@@ -73,4 +73,11 @@ void GameTest::ExpectToBearRandomInput(float seconds) {
 
 int GameTest::CountObjects() { return World::Get().CountObjects(); }
 
+std::vector<std::string> GameTest::CutShortTexts() {
+  std::vector<std::string> cut;
+  for (const Text* text : FindAll<Text>())
+    if (text->IsCutShort()) cut.push_back(text->text);
+  return cut;
+}
+
 }  // namespace tapyard

@@ -23,6 +23,8 @@ class GameTest : public RunTest {
   // The test of random input that every game has. A failure names the seed.
   void ExpectToBearRandomInput(float seconds = 120);
   static int CountObjects();
+  // The texts that are on and painted cut short, as "1000...".
+  static std::vector<std::string> CutShortTexts();
 
  private:
   void CloseRatePopup();

@@ -18,6 +18,9 @@ Mesh PieceMesh() {
   return piece;
 }
 
+// A coat of paint stands out a little, so that painted and bare differ in shape as well as in colour.
+Mesh PaintedPieceMesh() { return PieceMesh().Scaled({1.05f, 1, 1.05f}); }
+
 // The whole sector, a little inside the pole, so that neighbours' shapes meet along their edges.
 Mesh PieceShape() { return RingSector(kPoleRadius * 0.8f, kRingOuter, kRingHeight, 0, kPieceAngle); }
 
@@ -50,7 +53,9 @@ Qor_RingPieceController& MakePiece(Object& ring, int index, const SharedMaterial
   Object& object = ring.AddChild(fmt::format("Piece {}", index)).Turned(0, kPieceAngle * float(index), 0);
   object.Add<MeshRenderer>(SharedMesh("ring_paint/piece", PieceMesh), bare);
   object.Add<HullCollider>(PieceShape());
-  return object.Add<Qor_RingPieceController>();
+  auto& piece = object.Add<Qor_RingPieceController>();
+  piece.paintedMesh = SharedMesh("ring_paint/painted_piece", PaintedPieceMesh);
+  return piece;
 }
 
 }  // namespace

@@ -82,18 +82,19 @@ Tuml_LoadingViewController& AddLoadingView(Object& canvas) {
   return loading;
 }
 
+// A pill wide enough for a level of six digits at a size that reads well.
 Text& AddLevelBadge(Object& bar, std::string name, float x, Color color) {
-  Object& badge = AddBox(bar, std::move(name), {x, 0}, {80, 80}, color, 40).Owner();
-  return AddLabel(badge, "Text", "", {}, {.size = 40, .color = kInk, .width = 66});
+  Object& badge = AddBox(bar, std::move(name), {x, 0}, {120, 80}, color, 40).Owner();
+  return AddLabel(badge, "Text", "", {}, {.size = 40, .color = kInk, .width = 104});
 }
 
 Tuml_PlayingViewController& AddPlayingView(Object& parent) {
   auto& playing = AddView<Tuml_PlayingViewController>(parent, "PlayingView");
-  Object& bar = AddWidget(Anchor(playing.Owner(), 0, kit::kTopCentre.y + 110), "TopBar", {}, {420, 80});
+  Object& bar = AddWidget(Anchor(playing.Owner(), 0, kit::kTopCentre.y + 110), "TopBar", {}, {460, 80});
   playing.topBarTrans = bar.Get<Rect>();
-  playing.levelSliderImg = kit::AddBar(bar, "Progress", {}, {280, 34});
-  playing.currentLevelTxt = AddLevelBadge(bar, "CurrentLevel", -168, kGold);
-  playing.nextLevelTxt = AddLevelBadge(bar, "NextLevel", 168, kPaper);
+  playing.levelSliderImg = kit::AddBar(bar, "Progress", {}, {240, 34});
+  playing.currentLevelTxt = AddLevelBadge(bar, "CurrentLevel", -170, kGold);
+  playing.nextLevelTxt = AddLevelBadge(bar, "NextLevel", 170, kPaper);
 
   Object& gauge = AddBox(playing.Owner(), "Fever", {-262, 300}, {132, 132}, kShade, 66).Owner().Off();
   playing.immortalModeTimeCountView = gauge;

@@ -58,19 +58,22 @@ Object& MakePerfectEffect(Object& scene) {
   return effect;
 }
 
-// A gold outline at the height of the best, with the number at its right corner.
+// A gold outline at the height of the best, with the number at its right corner. When the best is reached the
+// outline and the words pulse, each about its own middle, so that the words near the screen's edge stay on it.
 Object& AddBestMarker(Object& scene) {
   Object& marker = scene.AddChild("HighScoreMarker");
   Object& plane = marker.AddChild("HighScorePlane").At(0, -kSlabHeight / 2);
-  plane.Add<MeshRenderer>(Frame(1.3f, 0.03f), NewMaterial({.color = kGold, .lit = false}));
+  plane.AddChild("Outline").Add<MeshRenderer>(Frame(1.3f, 0.03f), NewMaterial({.color = kGold, .lit = false}));
   auto addWords = [&](std::string name, std::string words, float y, float size) {
-    Object& object = plane.AddChild(std::move(name)).At(0.82f, y, -0.82f).Turned(30, 45, 0);
+    Object& object = plane.AddChild(std::move(name)).At(0.86f, y, -0.86f).Turned(30, 45, 0);
     object.Add<Text>(std::move(words), size, kGold).outline = kInk;
   };
   addWords("Text", "", 0, 0.24f);
-  addWords("Caption", "BEST", 0.22f, 0.12f);
-  Clip reached{"Reached",
-               {{"HighScorePlane", Property::Scale, {{0, 1.f}, {0.15f, 1.3f}, {0.4f, 0.9f}, {0.6f, 1.f}}}}};
+  addWords("Caption", "BEST", 0.25f, 0.12f);
+  std::vector<Key> pulse{{0, 1.f}, {0.15f, 1.3f}, {0.4f, 0.9f}, {0.6f, 1.f}};
+  Clip reached{"Reached", {}};
+  for (const char* part : {"HighScorePlane/Outline", "HighScorePlane/Text", "HighScorePlane/Caption"})
+    reached.tracks.push_back({part, Property::Scale, pulse});
   marker.Add<Animation>(reached).playOnEnable = false;
   return marker;
 }

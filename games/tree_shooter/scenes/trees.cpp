@@ -12,8 +12,7 @@ constexpr float kPostDepth = 0.5f, kPostHeight = 1.2f, kArmHeight = 1.3f;
 constexpr int kVariants = 20;
 
 // One obstacle: posts spread evenly round the tree, turned by a rule. Each leaves the shot free for a good part of
-// the time, however it is drawn. From its start pose it keeps the shot free for about half a second once shooting
-// is allowed, a second after its ring comes into play, and soon after stands in the way.
+// the time, however it is drawn.
 struct ObstacleDesign {
   RotationType rule;
   int posts;

@@ -349,6 +349,75 @@ TEST_F(RingPaint, TheEndPanelSharesAndSwitchesSound) {
   EXPECT_THAT(Mixer::Get().AudibleMusic(), testing::IsEmpty());
 }
 
+// Music switched off on the end panel stays off after a retry, through a pause or a watched revive.
+TEST_F(RingPaint, MusicSwitchedOffStaysOff) {
+  auto pause = [&] {
+    Click("Pause");
+    driver->Wait(0.6f);
+    Click("Resume");
+  };
+  auto revive = [&] {
+    HitPainted();
+    ASSERT_TRUE(Is(Revive));
+    driver->Wait(0.6f);
+    Click("Revive");
+    WatchAdvert();
+    ASSERT_TRUE(Is(Playing));
+  };
+  const std::map<std::string, std::function<void()>> ways{{"a pause", pause}, {"a revive", revive}};
+  for (const auto& [name, way] : ways) {
+    Seed([] {
+      prefs::SetInt(kStoredLevel, 10);
+      prefs::SetInt("MusicPreference", 1);
+    });
+    StartPlaying();
+    driver->Wait(1);
+    ASSERT_THAT(Mixer::Get().AudibleMusic(), testing::Not(testing::IsEmpty()));
+    HitPainted();
+    ASSERT_TRUE(Is(Revive));
+    driver->Wait(0.6f);
+    Click("Skip");
+    driver->Wait(0.6f);
+    Click("Settings");
+    driver->Wait(0.4f);
+    Click("MusicOn");
+    Click("Restart");
+    ASSERT_TRUE(WaitFor(Playing));
+    driver->Wait(1);
+    EXPECT_THAT(Mixer::Get().AudibleMusic(), testing::IsEmpty()) << "a retry";
+    way();
+    driver->Wait(0.6f);
+    EXPECT_EQ(prefs::GetInt("MusicPreference"), 0) << name;
+    EXPECT_THAT(Mixer::Get().AudibleMusic(), testing::IsEmpty()) << name;
+  }
+}
+
+// A ball in flight strikes on during a pause; the revive offer it brings is the panel in front, and its time
+// runs only while it shows.
+TEST_F(RingPaint, AStrikeDuringAPauseBringsTheReviveOfferToTheFront) {
+  Seed([] { prefs::SetInt(kStoredLevel, 10); });
+  StartPlaying();
+  for (int tries = 0; tries < 8 && !Is(Revive); ++tries) {
+    ASSERT_TRUE(ShootAt(true));
+    Click("Pause");
+    ASSERT_TRUE(Is(Pause)) << "the ball is still flying";
+    driver->Wait(0.3f);
+    if (Is(Pause)) {
+      Click("Resume");
+      driver->WaitUntil([] { return Manager().CanShoot(); }, 2);
+    }
+  }
+  ASSERT_TRUE(Is(Revive));
+  driver->Wait(0.6f);
+  EXPECT_FALSE(driver->CanTap("Resume")) << "the pause panel is closed";
+  EXPECT_TRUE(driver->CanTap("Revive") && driver->CanTap("Skip"));
+  driver->Wait(2);
+  EXPECT_TRUE(Is(Revive)) << "the offer still runs";
+  Click("Revive");
+  WatchAdvert();
+  EXPECT_TRUE(Is(Playing));
+}
+
 TEST_F(RingPaint, EveryThirdGameOverShowsAnInterstitial) {
   UseAllAdverts();
   StartPlaying();
@@ -434,6 +503,25 @@ TEST_F(RingPaint, NoShotFindsAGapBetweenThePieces) {
     for (float y : {-kRingHeight * 0.45f, 0.f, kRingHeight * 0.45f})
       ASSERT_TRUE(Raycast({0, y, -11}, kForward, 100)) << yaw << " " << y;
   }
+}
+
+// A coat of paint swells a piece to the eye alone: a shot that passes just outside a painted piece misses it.
+TEST_F(RingPaint, APaintedPieceIsStruckWithinItsOwnEdge) {
+  Seed([] { prefs::SetInt(kStoredLevel, 10); });
+  StartPlaying();
+  ASSERT_TRUE(driver->WaitUntil([] { return Manager().CanShoot(); }, 2));
+  Click("Pause");
+  const auto& pieces = TopRing().ringPieceControls;
+  auto painted = std::find_if(pieces.begin(), pieces.end(), [](const auto& piece) { return piece->IsPainted(); });
+  ASSERT_NE(painted, pieces.end());
+  // Its middle on the line of fire.
+  Pole().SetAngles({0, 165 - 30.f * float(painted - pieces.begin()), 0});
+  Vec3 centre = TopRing().Owner().Position();
+  RayHit face = Raycast({0, centre.y, -11}, kForward, 100);
+  ASSERT_TRUE(face);
+  EXPECT_EQ(&face.Target(), &(*painted)->Owner());
+  EXPECT_LE(centre.z - face.point.z, kRingOuter + 1e-3f);
+  EXPECT_FALSE(Raycast(centre + Vec3(-5, 0, -kRingOuter - 0.05f), kRight, 10)) << "just outside its edge";
 }
 
 TEST_F(RingPaint, TheEasingTableLeavesOtherKindsAndFractionsAlone) {

@@ -162,6 +162,26 @@ TEST_F(SlingFlight, AFinishedCourseBanksGemsThatBuyAShip) {
   EXPECT_EQ(ShownShip(), "sling_flight/ships/rocket.svg");
 }
 
+// A ship that finishes while it heads for a fence neither flies on nor explodes there under the panel.
+TEST_F(SlingFlight, OnceTheCourseIsFinishedTheShipIsStill) {
+  UseShortCourse(2);
+  StartAndEnter();
+  TakeOff();
+  ASSERT_TRUE(WaitForEnd());
+  Ship().SetRotation(Euler(0, 0, 60));
+  Vec3 place = Ship().Position();
+  Heard();
+  driver->Wait(0.2f);
+  EXPECT_EQ(Ship().Position(), place);
+  driver->Press({360, 200});
+  driver->Wait(1.5f);
+  driver->Release();
+  driver->Wait(1.5f);
+  EXPECT_EQ(Ship().Position(), place);
+  EXPECT_THAT(Heard(), testing::Not(Contains("sling_flight/explosion")));
+  EXPECT_FALSE(FindObject("Wreck"));
+}
+
 TEST_F(SlingFlight, AGemIsLiftedClearOfAnAnchor) {
   UseShortCourse(1);
   StartAndEnter();
@@ -179,13 +199,16 @@ TEST_F(SlingFlight, TwoContactsInOneStepEndTheFlightOnce) {
   EXPECT_EQ(prefs::GetInt(kRoundsKey), 1);
 }
 
-TEST_F(SlingFlight, EverySceneChangeFadesOutAndEndsBright) {
+// Each scene brings its own canvas, and the first fade after that spends itself on taking it up: Back in the shop
+// and the restart after it change the scene without darkening it, and every change ends bright.
+TEST_F(SlingFlight, TheFirstFadeInANewSceneTakesUpItsCanvasAndEverySceneChangeEndsBright) {
   StartAndEnter();
-  for (const char* button : {"Shop", "Back", "Restart", "Shop"}) {
+  for (auto [button, darkens] : {std::pair("Shop", true), {"Back", false}, {"Restart", false}, {"Shop", true}}) {
     if (button == std::string("Restart")) TakeOff(), Crash();
     Click(button);
     driver->Wait(1.1f);
-    EXPECT_GT(Darkness(), 0.8f) << button;
+    EXPECT_EQ(Darkness() > 0.8f, darkens) << button;
+    EXPECT_EQ(Darkness() < 0.01f, !darkens) << button;
     driver->Wait(1.5f);
     EXPECT_EQ(Darkness(), 0) << button;
   }
@@ -273,10 +296,15 @@ TEST_F(SlingFlight, StrangeStoredValuesDoNotStopPlay) {
         prefs::SetInt(key, value);
     });
     StartIn("AerlowShop");
+    driver->Wait(1);
+    EXPECT_THAT(CutShortTexts(), testing::IsEmpty());
     ASSERT_TRUE(driver->PlayUntil([] { return Variables().playerGemScore > 0; }, 200));
     EXPECT_EQ(ShownShip(), "sling_flight/ships/dart.svg");
+    EXPECT_THAT(CutShortTexts(), testing::IsEmpty());
     driver->Release();
     Crash();
+    driver->Wait(2.5f);
+    EXPECT_THAT(CutShortTexts(), testing::IsEmpty());
     EXPECT_GE(prefs::GetInt(kBankKey), std::max(value, 1));
     EXPECT_GE(prefs::GetInt(kRoundsKey), std::max(value, 1));
   }

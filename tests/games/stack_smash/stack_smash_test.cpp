@@ -1,6 +1,8 @@
+#include "games/stack_smash/adverts.h"
 #include "games/stack_smash/ball.h"
 #include "games/stack_smash/scenes/scenes.h"
 #include "games/stack_smash/views.h"
+#include "platform/scene/world.h"
 #include "platform/services/adverts.h"
 #include "platform/services/house_adverts.h"
 #include "platform/services/links.h"
@@ -203,6 +205,30 @@ TEST_F(StackSmash, EveryThirdGameOverShowsAnInterstitialAndRestartsLeaveNothingB
   EXPECT_EQ(counts.size(), 1u);
 }
 
+// The banner lies at the bottom unless the mobile controller says otherwise; the video service is started in the
+// test mode that its controller sets, which is off unless it says otherwise.
+TEST_F(StackSmash, TheBannerLiesAtItsEdgeAndTheVideoServiceStartsInItsTestMode) {
+  UseAllAdverts();
+  launch.verbose = true;
+  for (bool changed : {false, true}) {
+    testing::internal::CaptureStderr();
+    StartWith([changed](Object& scene) {
+      BuildHome(scene);
+      if (!changed) return;
+      scene.FirstBelow<Tuml_TeldraController>()->bannerPosition = adverts::Edge::Top;
+      scene.FirstBelow<Tuml_VantorAdController>()->enableTestMode = true;
+    });
+    driver->Wait(0.7f);
+    std::string log = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(log.find("in test mode") != log.npos, changed) << log;
+    Object* strip = World::Get().Outside().FindChild("Banner/Strip");
+    ASSERT_TRUE(strip);
+    EXPECT_EQ(ScreenPoint(*strip, strip->Position()).y > 1100, changed);
+    EXPECT_EQ(ScreenPoint(*strip, strip->Position()).y < 100, !changed);
+  }
+  EXPECT_EQ(FindFirst<Tuml_VantorAdController>()->bannerAdPlacementID, "banner");
+}
+
 TEST_F(StackSmash, EveryLevelHasARowAndEveryRingASafePart) {
   int next = 1;
   std::set<StackType> kinds;
@@ -260,6 +286,21 @@ TEST_F(StackSmash, StrangeStoredLevelsDoNotStopPlay) {
     EXPECT_TRUE(driver->PlayUntil([] { return Is(Ingame_CompletedLevel); }, 200)) << stored;
     EXPECT_EQ(prefs::GetInt(SAVED_LEVEL_PPK), next);
   }
+}
+
+TEST_F(StackSmash, ALevelOfSixDigitsShowsWholeOnEveryScreen) {
+  Seed([] { prefs::SetInt(SAVED_LEVEL_PPK, 99999); });
+  StartIn(kHomeScene);
+  driver->Wait(1);
+  EXPECT_TRUE(driver->Shows("LEVEL: 99999"));
+  EXPECT_THAT(CutShortTexts(), testing::IsEmpty());
+  TapToPlay();
+  driver->Wait(1);
+  EXPECT_EQ(PlayingView().nextLevelTxt->text, "100000");
+  EXPECT_THAT(CutShortTexts(), testing::IsEmpty());
+  Lose();
+  EXPECT_TRUE(driver->Shows("NEXT LEVEL: 99999"));
+  EXPECT_THAT(CutShortTexts(), testing::IsEmpty());
 }
 
 TEST_F(StackSmash, BearsRandomInput) { ExpectToBearRandomInput(); }

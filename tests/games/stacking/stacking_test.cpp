@@ -133,6 +133,39 @@ TEST_F(Stacking, TheMarkerStandsAtTheBestAndEachStartBringsTheNextTimeOfDay) {
   }
 }
 
+// Where the marker's words lie on the screen, corner to corner.
+Area ScreenArea(const Text& text) {
+  Bounds bounds = text.LocalBounds();
+  Area area{Vec2(1e9f), Vec2(-1e9f)};
+  for (Vec2 corner :
+       {Vec2(bounds.min), Vec2(bounds.max), Vec2(bounds.min.x, bounds.max.y), Vec2(bounds.max.x, bounds.min.y)}) {
+    Vec2 point = ScreenPoint(text.Owner(), Vec3(text.Owner().Matrix() * glm::vec4(corner, 0, 1)));
+    area = {glm::min(area.min, point), glm::max(area.max, point)};
+  }
+  return area;
+}
+
+// The best's marker grows when the score reaches it, and its words stay on the screen all the while.
+TEST_F(Stacking, TheBestsWordsStayOnTheScreenThroughTheirPulse) {
+  Seed([] { prefs::SetInt("PlbGardenHighScore", 1); });
+  StartStage();
+  ASSERT_TRUE(driver->WaitUntil([] { return std::abs(Game().towerObject->Position().x) < 0.05f; }));
+  driver->Press({360, 400});
+  driver->Release();
+  ASSERT_EQ(Game().score, 1);
+  Animation& pulse = Game().highScoreObject->Get<Animation>();
+  float widest = 0;
+  for (int frame = 0; pulse.IsPlaying(); ++frame, driver->Frame()) {
+    for (const char* words : {"Caption", "Text"}) {
+      Area area = ScreenArea(Game().highScoreObject->Child(std::string("HighScorePlane/") + words).Get<Text>());
+      widest = std::max(widest, area.max.x);
+      EXPECT_TRUE(area.min.x >= 0 && area.max.x <= kScreenSize.x && area.min.y >= 0 && area.max.y <= kScreenSize.y)
+          << words << " at frame " << frame << ": " << area.min.x << " to " << area.max.x;
+    }
+  }
+  EXPECT_GT(widest, kScreenSize.x * 0.6f);
+}
+
 TEST_F(Stacking, PressesOnTheInterfaceDropNothingAndThePausePanelLeavesTimeRunning) {
   StartStage();
   Click("Home");
@@ -190,7 +223,11 @@ TEST_F(Stacking, StrangeStoredValuesDoNotStopPlay) {
     auto& menu = *FindFirst<PlbStageSelector>();
     EXPECT_EQ(std::pair(menu.currentStage, menu.totalStars), std::pair(stage, stars));
     EXPECT_EQ(prefs::GetReal("SoundVolume"), value > 0);
+    EXPECT_THAT(CutShortTexts(), IsEmpty());
     EXPECT_TRUE(driver->PlayUntil([] { return IsSliding() && Game().score == 3; }, 20)) << value;
+    Lose();
+    driver->Wait(2.1f);
+    EXPECT_THAT(CutShortTexts(), IsEmpty());
   }
 }
 

@@ -249,7 +249,7 @@ TEST_F(TreeShooter, ALevelHasThreeOrFourTreesAndAMarkerForEach) {
   EXPECT_THAT(sizes, testing::ElementsAre(3, 4));
 }
 
-TEST_F(TreeShooter, AWonLevelCountsOnceAndFramesItsLastTreeGrown) {
+TEST_F(TreeShooter, AWonLevelCountsOnceAndKeepsItsLastTreeInView) {
   StartAndEnter();
   ASSERT_TRUE(driver->PlayUntil([] { return Klv_InGameUi::Instance() && Hud().levelwin; }, 300));
   Klv_LevelScript& level = *Hud().Level();
@@ -260,15 +260,11 @@ TEST_F(TreeShooter, AWonLevelCountsOnceAndFramesItsLastTreeGrown) {
   EXPECT_EQ(level.currenttree, trees + 2);
   driver->Wait(2);
   EXPECT_TRUE(level.TreeForLevel.back()->IsOn());
-  // The grown tree fills the view behind the panel.
-  Vec3 tree = level.TreeForLevel.back()->Position();
-  Camera& camera = *Camera::Main();
-  Vec2 crown = Vec2(camera.WorldToScreen(tree + Vec3(0, 2.9f, 0))) / kScreenSize;
-  EXPECT_NEAR(crown.x, 0.5f, 0.02f);
-  EXPECT_NEAR(crown.y, 0.55f, 0.1f);
-  float across = glm::distance(camera.WorldToScreen(tree - Vec3(kStumpRadius, 0, 0)),
-                               camera.WorldToScreen(tree + Vec3(kStumpRadius, 0, 0)));
-  EXPECT_GT(across, 0.6f * kScreenSize.x);
+  // The camera holder stays where the last tree's completion took it.
+  Object& holder = *level.CameraParent;
+  Vec3 view = level.TreeForLevel.back()->Position() + Vec3(0, 15, -30);
+  EXPECT_NEAR(glm::length(holder.Position() - view), 0, 1e-3f);
+  EXPECT_NEAR(holder.LocalAngles().x, 340, 0.01f);
   for (int tree = 0; tree < trees; ++tree) EXPECT_TRUE(Hud().Steps[size_t(tree)]->Child(0).IsActive()) << tree;
   EXPECT_TRUE(driver->Shows("Level complete!"));
   EXPECT_THAT(Heard(), testing::Contains("common/win"));
@@ -325,41 +321,35 @@ TEST_F(TreeShooter, EveryObstacleLeavesAFairOpeningAndNoCubeSlipsThrough) {
   for (auto [variant, frames] : clear) EXPECT_GT(frames, kFrames / 3) << variant->name;
 }
 
-// Shooting is allowed a second after a ring comes into play; the cubes of a finger held at once for half a second
-// must get through, however long the player took to get there.
-TEST_F(TreeShooter, EveryRingStartsWithTheLineOfFireClearForAMoment) {
-  StartWith([](Object& scene) {
-    Object& tree = MakeTree(scene, {}, {4, 4, 4, 4}, MakeCube(scene));
-    tree.Get<Klv_TreeScript>().SetEnabled(false);
-    tree.SetActive(true);
-  });
-  Object& tree = *FindObject("Tree");
-  driver->Wait(3.3f);
-  for (Object* group : tree.Child("Obstacles").Children()) {
-    group->SetActive(true);
-    for (Object* variant : group->Children()) variant->SetActive(true);
-    driver->Wait(1);
-    std::set<std::string> blocking;
-    for (int frame = 0; frame < 42; ++frame, driver->Frame())
-      for (Object* variant : group->Children())
-        if (!LineIsClear(*variant, tree)) blocking.insert(variant->name);
-    EXPECT_THAT(blocking, testing::IsEmpty()) << group->name;
-    group->SetActive(false);
-  }
-}
-
-TEST_F(TreeShooter, AStopAndGoObstacleStandsForItsFirstTwoSeconds) {
-  StartWith([](Object& scene) {
-    Object& post = scene.AddChild("Spinner").Turned(0, 30, 0);
+// Every obstacle goes by the level's clock, also one whose ring comes into play late: a stop-and-go one stands
+// only in the level's first two seconds, and a swinging one is where the level's time puts it.
+TEST_F(TreeShooter, ObstaclesTurnByTheLevelsClock) {
+  auto add = [](Object& posts, const char* name, RotationType rule) -> Object& {
+    Object& post = posts.AddChild(name).Turned(0, 30, 0);
     auto& turning = post.Add<Klv_RotateScript>();
-    turning.rotType = RotationType::rotateAndStop;
+    turning.rotType = rule;
     turning.Speedlimit = {90, 90};
+    turning.AngleLimit = 40;
+    turning.RotationFrequency = 1.5f;
+    return post;
+  };
+  StartWith([&](Object& scene) {
+    Object& posts = scene.AddChild("Posts");
+    add(posts, "Early", RotationType::rotateAndStop);
+    add(posts, "Late", RotationType::rotateAndStop).Off();
+    add(posts, "Swing", RotationType::Trignometric).Off();
   });
-  Object& post = *FindObject("Spinner");
+  Object &early = *FindObject("Posts/Early"), &late = *FindObject("Posts/Late"),
+         &swing = *FindObject("Posts/Swing");
   driver->Wait(1.9f);
-  EXPECT_NEAR(post.LocalAngles().y, 30, 0.01f);
+  EXPECT_NEAR(early.LocalAngles().y, 30, 0.01f);
   driver->Wait(1);
-  EXPECT_GT(post.LocalAngles().y, 80);
+  EXPECT_GT(early.LocalAngles().y, 80);
+  late.SetActive(true);
+  swing.SetActive(true);
+  driver->Wait(0.5f);
+  EXPECT_GT(late.LocalAngles().y, 60) << "past the level's first two seconds it turns at once";
+  EXPECT_NEAR(DeltaAngle(swing.LocalAngles().y, 30 + std::sin(LevelTime() * 1.5f) * 40), 0, 0.01f);
 }
 
 TEST_F(TreeShooter, OneSoundHolderAndOneAdvertManagerServeAllScenes) {
