@@ -144,6 +144,7 @@ bool Application::RunGameFrame(double seconds, Display& display) {
   prefs::Commit();
   if (!world.LoadPending()) return false;
   prefs::Commit();
+  Input::Get().SceneArrived();
   return true;
 }
 

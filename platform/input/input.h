@@ -46,8 +46,15 @@ class Input {
 
   // While the game is covered only `screenFinger` moves on; the game catches up when it is uncovered.
   void BeginFrame(bool gameIsCovered);
+  // A scene has come. The press that the finger holds now was meant for what was there before, and so are those
+  // that begin before the scene has been shown for a quarter of a second, or within a quarter of a second of such a
+  // press's lift: none of them acts in it, neither on controls nor in the play, until the finger lifts.
+  void SceneArrived();
+  // Whether a press that began now would act.
+  bool TakesPresses() const;
 
-  FingerState screenFinger, gameFinger;
+  // The finger as the host reports it, and as the screen takes it, without a press that is not meant for it.
+  FingerState reportedFinger, screenFinger, gameFinger;
   std::set<std::string> keysHeld, keysPressed;
   std::string typed;
   int furtherTouches = 0;
@@ -63,8 +70,11 @@ class Input {
 
   bool MustWait(const Report& report) const;
   void Apply(const Report& report);
+  bool IsQuiet() const;
 
   std::deque<Report> queue_;
+  double sceneShownAt_ = -1e9, quietFrom_ = -1e9;
+  bool sceneArriving_ = false, covered_ = false, pressIgnored_ = false;
 };
 
 }  // namespace tapyard

@@ -29,7 +29,9 @@ struct SceneLoad {
   bool IsDone() const;
 };
 
-// A path that ends in a scene's name names it too. A scene that does not exist is a fault.
+// A path that ends in a scene's name names it too. A scene that does not exist is a fault. Of the loads asked for
+// in one frame, a single one replaces those before it, except that one asked for at a tap on a control is kept:
+// what the game asks for after it in that frame is dropped.
 SceneLoad LoadScene(std::string_view name, LoadMode mode = LoadMode::Single);
 SceneLoad LoadScene(int position, LoadMode mode = LoadMode::Single);
 void UnloadScene(std::string_view name);

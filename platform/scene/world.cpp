@@ -45,8 +45,11 @@ int World::CountObjects() const {
 }
 
 SceneLoad World::AskToLoad(const SceneEntry& scene, LoadMode mode) {
+  bool playersPending =
+      std::any_of(requests_.begin(), requests_.end(), [](const Request& one) { return one.byPlayer; });
+  if (playersPending && !playerTapping) return {++lastTicket_};
   if (mode == LoadMode::Single) requests_.clear();
-  requests_.push_back({&scene, mode});
+  requests_.push_back({&scene, mode, playerTapping});
   return {++lastTicket_};
 }
 

@@ -17,6 +17,9 @@ class World {
   // Called between the end of the old scenes and the building of the new one.
   std::function<void(const SceneEntry&)> beforeSingleLoad;
   bool quitAsked = false;
+  // Set while the player's taps are delivered. A load asked for then is the player's way somewhere, Home above all,
+  // and wins over the loads that the game's own rules ask for in the same frame, whichever comes last.
+  bool playerTapping = false;
 
   Object& ActiveRoot() { return *scenes_.front().root; }
   const SceneEntry& ActiveEntry() const { return *scenes_.front().entry; }
@@ -64,6 +67,7 @@ class World {
   struct Request {
     const SceneEntry* entry;
     LoadMode mode;
+    bool byPlayer;
   };
 
   static std::unique_ptr<Object> NewRoot(std::string name);

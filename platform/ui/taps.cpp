@@ -1,6 +1,7 @@
 #include "platform/ui/taps.h"
 
 #include "platform/scene/per_run.h"
+#include "platform/scene/world.h"
 #include "platform/ui/scroll_view.h"
 
 namespace tapyard {
@@ -18,6 +19,12 @@ struct Touch {
   bool onInterface = false;
 };
 PerRun<Touch> touch;
+
+// What controls do while it lasts, they do at the player's tap.
+struct PlayersTurn {
+  PlayersTurn() { World::Get().playerTapping = true; }
+  ~PlayersTurn() { World::Get().playerTapping = false; }
+};
 
 const FingerState& ScreenFinger() { return Input::Get().screenFinger; }
 
@@ -117,6 +124,7 @@ const Reach* TopmostAt(const std::vector<Reach>& targets, Vec2 point) {
 }
 
 void DeliverTaps() {
+  PlayersTurn turn;
   if (BackPressed()) AnswerBack();
   if (ScreenFinger().pressed) Press();
   else if (ScreenFinger().held || ScreenFinger().released) Hold();

@@ -50,7 +50,8 @@ struct Reach {
 std::vector<Reach> TapTargets();
 const Reach* TopmostAt(const std::vector<Reach>& targets, Vec2 point);
 
-// Turns this frame's finger, and the back key, into calls on controls.
+// Turns this frame's finger, and the back key, into calls on controls. A scene load that a control asks for wins
+// over those that the game asks for in the same frame.
 void DeliverTaps();
 
 }  // namespace tapyard

@@ -89,6 +89,138 @@ TEST_F(Interface, APressAndReleaseInOneFrameStillClickButSlidingOffDoesNot) {
   EXPECT_THAT(TakeCalls(), IsEmpty());
 }
 
+// Asks for a scene in every frame, as a game's own flow does when a round is over.
+class SceneAsker : public Component {
+ public:
+  std::string scene;
+  LoadMode mode = LoadMode::Single;
+
+ private:
+  void OnFrame() override {
+    if (!scene.empty()) LoadScene(scene, mode);
+  }
+};
+
+// The way home that the player taps is not lost to a scene that the game asks for in the same frame.
+TEST_F(Interface, ASceneAskedForAtATapWinsOverThoseTheGameAsksForInItsFrame) {
+  auto mark = [](const char* name) { return [name](Object& scene) { scene.AddChild(name); }; };
+  struct Case {
+    const char* asked;
+    LoadMode mode;
+    bool tapped;
+    std::set<std::string> there;
+  };
+  for (const Case& one :
+       {Case{"", LoadMode::Single, true, {"AtHome"}}, Case{"Next", LoadMode::Single, false, {"AtNext"}},
+        Case{"Next", LoadMode::Single, true, {"AtHome"}}, Case{"Next", LoadMode::Additive, true, {"AtHome"}}}) {
+    launch.scenes = {{"Home", 1, mark("AtHome")}, {"Next", 2, mark("AtNext")}};
+    SceneAsker* asker = nullptr;
+    StartWith([&](Object& scene) {
+      asker = &scene.AddChild("Asker").Add<SceneAsker>();
+      AddButton(AddCanvas(scene, "Canvas"), "Leave", "Leave", {}, {200, 100}).Calls([] { LoadScene("Home"); });
+    });
+    driver->Press(kMiddle);
+    asker->scene = one.asked;
+    asker->mode = one.mode;
+    one.tapped ? driver->Release() : driver->Frame();
+    std::set<std::string> there;
+    for (const char* name : {"AtHome", "AtNext"})
+      if (FindObject(name)) there.insert(name);
+    EXPECT_EQ(there, one.there) << one.asked << " " << one.tapped << " " << int(one.mode);
+  }
+}
+
+// Counts the frames in which the game beneath the interface sees the finger down or lifted.
+class FingerWatcher : public Component {
+ public:
+  explicit FingerWatcher(int& seen) : seen_(&seen) {}
+
+ private:
+  void OnFrame() override { *seen_ += Finger().held || Finger().released || TouchCount() > 0; }
+  int* seen_;
+};
+
+// A press meant for what was there before a scene came, or made in the scene's first quarter of a second, reaches
+// neither its controls nor its colliders nor its play; a later one does.
+TEST_F(Interface, APressFromBeforeASceneOrFromItsFirstQuarterSecondNeverActsInIt) {
+  constexpr Vec2 kOnButton{360, 1040};
+  int seen = 0;
+  launch.scenes = {{"Next", 1, [&](Object& scene) {
+                      scene.AddChild("Camera").At(0, 0, -10).Add<Camera>().orthographic = true;
+                      scene.AddChild("Block").Add<RectCollider>(Vec2(1)).Owner().Add<Probe>(calls);
+                      scene.AddChild("Game").Add<FingerWatcher>(seen);
+                      AddNoting(AddCanvas(scene, "Canvas"), "There", {0, 400});
+                    }}};
+  // What the finger did, without the block's coming and going.
+  auto acted = [this] {
+    std::vector<std::string> done = TakeCalls();
+    const std::set<std::string> lives{"Block.Create", "Block.Enable", "Block.Start", "Block.Disable",
+                                      "Block.Destroy"};
+    std::erase_if(done, [&](const std::string& call) { return lives.contains(call); });
+    return done;
+  };
+  struct Case {
+    const char* name;
+    bool heldAcross;
+    float after;
+    bool acts;
+  };
+  for (const Case& one : {Case{"held across", true, 0.5f, false}, Case{"at once", false, 0, false},
+                          Case{"soon", false, 0.2f, false}, Case{"later", false, 0.3f, true}}) {
+    for (Vec2 spot : {kMiddle, kOnButton}) {
+      StartWith([](Object&) {});
+      if (one.heldAcross) driver->Press(spot);
+      LoadScene("Next");
+      driver->Frame();
+      seen = 0;
+      driver->Wait(one.after);
+      if (!one.heldAcross) driver->Press(spot);
+      driver->Release();
+      driver->Frame();
+      std::vector<std::string> acts =
+          spot == kMiddle ? std::vector<std::string>{"Block.PointerEnter", "Block.Press", "Block.Release"}
+                          : std::vector<std::string>{"There"};
+      EXPECT_EQ(acted(), one.acts ? acts : std::vector<std::string>{}) << one.name << " at " << spot.y;
+      EXPECT_EQ(seen > 0, one.acts) << one.name << " at " << spot.y;
+      driver->Wait(0.3f);
+      driver->Tap(spot);
+      EXPECT_EQ(acted(), acts) << one.name << " at " << spot.y << ": a later press acts";
+    }
+  }
+}
+
+// Taps that go on from the scene before, however quickly, act in none of its first second; a tap after a pause
+// of a quarter second does, and so does one a second after the scene came, however long the burst.
+TEST_F(Interface, ABurstOfTapsGoesOnInANewSceneWithoutActingInIt) {
+  int seen = 0;
+  launch.scenes = {{"Next", 1, [&](Object& scene) { scene.AddChild("Game").Add<FingerWatcher>(seen); }}};
+  for (float gap : {0.05f, 0.1f, 0.2f}) {
+    StartWith([](Object&) {});
+    LoadScene("Next");
+    driver->Frame();
+    seen = 0;
+    float time = 0;
+    for (; time < 0.9f; time += gap + 2 / 60.f) {
+      driver->Press(kMiddle);
+      driver->Release();
+      driver->Wait(gap);
+    }
+    EXPECT_EQ(seen, 0) << "taps " << gap << " s apart";
+    driver->Wait(1 - time);
+    driver->Tap(kMiddle);
+    EXPECT_GT(seen, 0) << "a second after the scene came, taps " << gap << " s apart";
+  }
+  StartWith([](Object&) {});
+  LoadScene("Next");
+  driver->Frame();
+  driver->Press(kMiddle);
+  driver->Release();
+  seen = 0;
+  driver->Wait(0.3f);
+  driver->Tap(kMiddle);
+  EXPECT_GT(seen, 0) << "after a pause";
+}
+
 TEST_F(Interface, AScrollViewFollowsGlidesStopsAtItsEndAndClicksNothing) {
   ScrollView& view = AddScrollView(NewCanvas(), "List", {}, {200, 500});
   Object& content = view.content->Owner();

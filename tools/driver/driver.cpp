@@ -29,6 +29,9 @@ bool IsVisible(const Text& text, const Canvas::Inherited& inherited) {
 // Icons are letters of the private range, and no text to read.
 bool IsIcon(const std::string& text) { return text.size() == 3 && (text[0] == '\xee' || text[0] == '\xef'); }
 
+// An advert that covers the game takes its taps at once; a scene that has just come takes none for a moment.
+bool TakesPresses() { return IsGameCovered() || Input::Get().TakesPresses(); }
+
 }  // namespace
 
 double Percentile(std::vector<double> values, double fraction) {
@@ -107,7 +110,9 @@ bool Driver::WaitUntil(const std::function<bool()>& condition, float seconds) {
   return true;
 }
 
+// A finger that is down lifts before it presses again, as a press that the scene did not take leaves it down.
 void Driver::Press(Vec2 at) {
+  if (Input::Get().reportedFinger.held) Release();
   Input::Get().Press(at);
   Frame();
 }
@@ -123,7 +128,7 @@ void Driver::Release() {
 }
 
 void Driver::Tap(Vec2 at) {
-  if (Input::Get().screenFinger.held) Release();
+  WaitUntil(TakesPresses, 1);
   Press(at);
   Release();
 }
@@ -149,7 +154,7 @@ void Driver::ScrollTo(const std::string& name) {
 }
 
 bool Driver::Click(const std::string& name) {
-  if (justLoaded_) Frame();
+  WaitUntil(TakesPresses, 1);
   ScrollTo(name);
   std::vector<ControlPlace> controls = Controls();
   auto found = FindBy(controls, &ControlPlace::name, name);
@@ -204,7 +209,7 @@ bool Driver::PlayUntil(const std::function<bool()>& condition, float seconds) {
 
 void Driver::Play(float seconds) {
   PlayUntil([] { return false; }, seconds);
-  if (Input::Get().screenFinger.held) Release();
+  if (Input::Get().reportedFinger.held) Release();
 }
 
 Timings Driver::Measure(const std::function<void()>& run) {
@@ -217,6 +222,7 @@ Timings Driver::Measure(const std::function<void()>& run) {
 
 std::vector<ControlPlace> Driver::Controls() const {
   std::vector<ControlPlace> controls;
+  if (!TakesPresses()) return controls;
   std::vector<Reach> targets = TapTargets();
   for (const Reach& reach : targets)
     if (reach.answers && TopmostAt(targets, reach.area.Centre()) == &reach)

@@ -44,14 +44,16 @@ class Driver : Display {
   // Answers whether it came true in time.
   bool WaitUntil(const std::function<bool()>& condition, float seconds = 10);
 
-  // One frame each.
+  // One frame each, and one more to lift a finger that is down before it presses.
   void Press(Vec2 at);
   void Move(Vec2 to);
   void Release();
+  // Presses and releases, once the scene takes presses.
   void Tap(Vec2 at);
   // Presses, moves over that many frames and releases.
   void Drag(Vec2 from, Vec2 to, int frames = 6);
-  // Taps the control of that name, after scrolling it into view. Answers false if no tap can reach it.
+  // Taps the control of that name, after scrolling it into view and once the scene takes presses. Answers false if
+  // no tap can reach it.
   bool Click(const std::string& name);
   // Clicks the first of these that a tap would reach now.
   bool ClickAny(std::initializer_list<const char*> names);
@@ -68,7 +70,7 @@ class Driver : Display {
   // Watches an advert to its end and closes it, or closes another sheet. Answers whether there was one.
   bool CloseSheet();
 
-  // Those that a tap would reach now.
+  // Those that a tap would reach now: none while a new scene takes no presses yet.
   std::vector<ControlPlace> Controls() const;
   bool CanTap(const std::string& name) const;
   std::vector<std::string> Texts() const;

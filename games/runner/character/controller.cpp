@@ -54,7 +54,7 @@ void CharacterInputController::ReadSwipe() {
     m_IsSwiping = false;
   }
   if (Finger().pressed) m_StartingTouch = Finger().position;
-  if (Finger().pressed || Finger().released) m_IsSwiping = Finger().pressed;
+  if (Finger().pressed || Finger().released) m_IsSwiping = Finger().pressed && !IsPressOnInterface();
 }
 
 void CharacterInputController::Obey(Vec2 swipe) {

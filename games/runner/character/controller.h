@@ -53,6 +53,7 @@ class CharacterInputController : public Component {
   static constexpr float k_TrackSpeedToJumpAnimSpeedRatio = 0.6f, k_TrackSpeedToSlideAnimSpeedRatio = 0.6f;
 
   void OnFrame() override;
+  // A press that began on the interface (Pause, Home, a panel) is no swipe, however it drifts.
   void ReadSwipe();
   void Obey(Vec2 swipe);
   // Ends a jump that is over, and answers how high the body should be.

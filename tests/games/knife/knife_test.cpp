@@ -197,6 +197,30 @@ TEST_F(Knife, HomeAndTheExitPanelThrowNothing) {
   EXPECT_EQ(KnivesLeft(), knives - 1);
 }
 
+// Leave, tapped in the very frame in which a won stage asks for the next one, still goes home.
+TEST_F(Knife, LeaveTappedAsAWonStageAsksForTheNextStillGoesHome) {
+  auto waitForFullCover = [this] {
+    return driver->WaitUntil([] { return SpndUIManager::Instance()->gameplayPanel->color.a >= 0.999f; });
+  };
+  StartPlaying();
+  ASSERT_TRUE(driver->PlayUntil([] { return Is(GameState::FinishState); }, 200));
+  ASSERT_TRUE(waitForFullCover());
+  int frames = 0;
+  for (Ref<SpndGameManager> won = SpndGameManager::Instance(); won; ++frames) driver->Frame();
+  ASSERT_TRUE(WaitFor(GameState::Playing));
+  ASSERT_TRUE(driver->PlayUntil([] { return Is(GameState::FinishState); }, 200));
+  Click("Home");
+  std::vector<tools::ControlPlace> controls = driver->Controls();
+  auto leave = FindBy(controls, &tools::ControlPlace::name, "ExitYes");
+  ASSERT_NE(leave, controls.end());
+  driver->Press(leave->area.Centre());
+  ASSERT_TRUE(waitForFullCover());
+  for (int frame = 1; frame < frames; ++frame) driver->Frame();
+  driver->Release();
+  driver->Wait(0.5f);
+  EXPECT_EQ(ActiveScene().name, "TopMenu");
+}
+
 TEST_F(Knife, PlayPressedDuringTheBuildStillShowsTheTarget) {
   Seed([] { prefs::SetInt("STATE_SAVED_POINT", 91); });
   StartIn("Gameplay");

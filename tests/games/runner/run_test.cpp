@@ -94,6 +94,31 @@ TEST_F(Runner, SwipesMoveTheBodyAndAHitCostsALifeAndTheSpeed) {
   EXPECT_FALSE(Controller().isSliding()) << "a slide does not last into the next run";
 }
 
+// A press that begins on Pause, on Home or on the exit panel is the interface's, however far it drifts.
+TEST_F(Runner, ASwipeThatBeginsOnTheInterfaceMovesNothing) {
+  struct Case {
+    const char* from;
+    bool panelOpen;
+    Vec2 way;
+  };
+  for (const Case& one : {Case{"Pause", false, {1, 0}}, Case{"Home", false, {0, -1}},
+                          Case{"ExitPanel", true, {0, 1}}, Case{"ExitPanel", true, {-1, 0}}}) {
+    StartIn("main");
+    StartRunning();
+    if (one.panelOpen) Click("Home");
+    std::vector<tools::ControlPlace> controls = driver->Controls();
+    auto control = FindBy(controls, &tools::ControlPlace::name, one.from);
+    ASSERT_TRUE(one.panelOpen || control != controls.end()) << one.from;
+    Vec2 from = control != controls.end() ? control->area.Centre() : Vec2(360, 250);
+    Object& body = Controller().characterCollider->Owner();
+    float lane = body.LocalPosition().x;
+    driver->Drag(from, from + one.way * 200.f, 3);
+    driver->Wait(0.5f);
+    EXPECT_EQ(body.LocalPosition().x, lane) << one.from;
+    EXPECT_FALSE(Controller().isSliding() || Controller().isJumping()) << one.from;
+  }
+}
+
 TEST_F(Runner, PowerUpsTakeEffectAndEnd) {
   StartIn("main");
   StartRunning();
