@@ -137,9 +137,8 @@ float Mixer::GainOf(const Playing& playing) const {
 // not ready yet keeps its time in silence.
 void Mixer::MixOne(Playing& playing, std::span<float> output) {
   const SourceSettings& source = sources_.at(playing.source);
-  const auto& future = playing.sound->samples;
-  const auto* samples =
-      future.wait_for(std::chrono::seconds(0)) == std::future_status::ready ? &future.get() : nullptr;
+  const auto& later = playing.sound->samples;
+  const auto* samples = later.IsReady() ? &later.Get() : nullptr;
   double count = std::max(1.0, std::round(double(playing.sound->length) * kSampleRate));
   double step = std::clamp(double(source.pitch), 0.0, 8.0);
   float target = GainOf(playing), gain = playing.gain < 0 ? target : playing.gain;

@@ -1,12 +1,12 @@
 #pragma once
 
 #include <cstdint>
-#include <future>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "platform/audio/stored_samples.h"
+#include "platform/scene/aside.h"
 
 namespace tapyard {
 
@@ -17,7 +17,7 @@ struct SoundData {
   std::string name;
   float length = 0;
   bool isMusic = false;
-  std::shared_future<StoredSamples> samples;
+  Later<StoredSamples> samples;
 };
 using Sound = std::shared_ptr<const SoundData>;
 

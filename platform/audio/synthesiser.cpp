@@ -167,7 +167,10 @@ StoredSamples Store(Samples samples, float level, bool alsoRaise) {
 Samples Render(const std::vector<Tone>& tones, float length) {
   Samples samples(std::max<size_t>(1, SampleAt(length)));
   Dice dice;
-  for (const Tone& tone : tones) AddTone(samples, tone, dice);
+  for (const Tone& tone : tones) {
+    LeaveIfUnwanted();
+    AddTone(samples, tone, dice);
+  }
   return samples;
 }
 
@@ -253,16 +256,16 @@ std::map<std::string, Sound>& AllKnown() {
   return sounds;
 }
 
-Sound& Known(const std::string& name) { return AllKnown()[name]; }
+// One whose making the end of a run dropped is made again.
+Sound& Known(const std::string& name) {
+  Sound& sound = AllKnown()[name];
+  if (sound && sound->samples.WasDropped()) sound = {};
+  return sound;
+}
 
 // A game asks for all its tunes at once. They are made one after another, so that no more than one is ever
 // held twice over, as it is made and as it is stored. Nothing waits for a tune, which plays once it is made, so
 // its making gives way to the frame's.
-std::shared_future<StoredSamples>& LastTune() {
-  static std::shared_future<StoredSamples> last;
-  return last;
-}
-
 #ifdef __EMSCRIPTEN__
 // The page has no threads: there a tune is made a few tones at a time between frames, so that no one gap between
 // two frames holds the making of a whole tune. Tunes are made one after another, and whoever wants one sooner
@@ -309,56 +312,22 @@ class TuneMaking {
   std::optional<Storing> storing_;
 };
 
-struct TuneInMaking {
-  std::shared_ptr<TuneMaking> making;
-  std::shared_future<StoredSamples> samples;
-};
-
-std::deque<TuneInMaking>& TunesInMaking() {
-  static std::deque<TuneInMaking> tunes;
-  return tunes;
-}
-
-// One step of the first tune, and again after the next frame while tunes are left.
-void StepTunes() {
-  auto& tunes = TunesInMaking();
-  if (tunes.empty()) return;
-  if (!tunes.front().making->Step()) {
-    tunes.front().samples.wait();
-    tunes.pop_front();
-  }
-  if (!tunes.empty()) QueueAside(StepTunes);
-}
-
-std::shared_future<StoredSamples> ComposeAside(std::vector<Tone> tones, float length, float beat, float level) {
+Later<StoredSamples> ComposeAside(std::vector<Tone> tones, float length, float beat, float level) {
   auto making = std::make_shared<TuneMaking>(std::move(tones), length, beat, level);
-  auto samples = std::async(std::launch::deferred, [making] { return making->Finish(); }).share();
-  if (TunesInMaking().empty()) QueueAside(StepTunes);
-  TunesInMaking().push_back({making, samples});
-  return samples;
+  return DoAsideInSteps([making] { return making->Finish(); }, [making] { return making->Step(); }, Lane::Lowered);
 }
 #endif
 
 template <class Make>
 Sound NewSound(const std::string& name, float length, bool isMusic, Make make) {
-  auto afterLastTune = [make, isMusic,
-                        earlier = isMusic ? LastTune() : std::shared_future<StoredSamples>()]() mutable {
-    if (isMusic) YieldToFrames();
-    if (earlier.valid()) std::exchange(earlier, {}).wait();
-    return make();
-  };
-  auto sound = std::make_shared<SoundData>(SoundData{name, length, isMusic, DoAside(std::move(afterLastTune))});
-  if (isMusic) LastTune() = sound->samples;
-  return sound;
+  return std::make_shared<SoundData>(
+      SoundData{name, length, isMusic, DoAside(std::move(make), isMusic ? Lane::Lowered : Lane::Shared)});
 }
 
 }  // namespace
 
 void ForgetUnusedSounds() {
   std::erase_if(AllKnown(), [](const auto& known) { return known.second.use_count() <= 1; });
-  // A finished tune is held only for the next one to wait on.
-  auto& last = LastTune();
-  if (last.valid() && last.wait_for(std::chrono::seconds(0)) == std::future_status::ready) last = {};
 }
 
 float Pitch(std::string_view note) {

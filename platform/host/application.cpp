@@ -12,6 +12,7 @@
 #include "platform/render/capture.h"
 #include "platform/render/font.h"
 #include "platform/render/picture.h"
+#include "platform/scene/aside.h"
 #include "platform/scene/per_run.h"
 #include "platform/scene/random.h"
 #include "platform/scene/scheduler.h"
@@ -85,9 +86,11 @@ void ForgetUnused() {
 
 }  // namespace
 
+// The data folder's lock goes last, with the run's other values, once nothing works aside any more.
 Application::Run::~Run() {
   World::Get().DestroyEverything();
   prefs::Commit();
+  StopWorkAside();
   EndRun();
 }
 

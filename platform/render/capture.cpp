@@ -14,34 +14,38 @@ namespace tapyard {
 namespace {
 
 struct Capture {
-  std::shared_future<Picture> picture;
+  Later<Picture> picture;
   // Why the file could not be written, or nothing.
-  std::shared_future<std::string> failure;
+  Later<std::string> failure;
+};
+
+// The end of a run leaves the pictures that are not written yet to it.
+struct Captures : std::map<Path, Capture> {
+  ~Captures() {
+    for (auto& file : *this)
+      if (file.second.failure) file.second.failure.Get();
+  }
 };
 
 PerRun<std::set<Path>> wanted;
-PerRun<std::map<Path, Capture>> captures;
+PerRun<Captures> captures;
 
 void ReportIfFailed(const Capture& capture) {
-  if (capture.failure.valid() && !capture.failure.get().empty()) ReportUnwritable(capture.failure.get());
+  if (capture.failure && !capture.failure.Get().empty()) ReportUnwritable(capture.failure.Get());
 }
 
 #ifdef __EMSCRIPTEN__
 // The browser encodes the picture, off the frame and in order, and writes it; what fails is said on its console.
-std::shared_future<std::string> WritePng(const Path& file, std::shared_ptr<const Bitmap> screen,
-                                         const std::shared_future<std::string>&) {
+Later<std::string> WritePng(const Path& file, std::shared_ptr<const Bitmap> screen, const Later<std::string>&) {
   EM_ASM({ Module.tapyardHost.writePng(UTF8ToString($0), $1, $2, $3); }, file.c_str(), screen->bytes.data(),
          screen->width, screen->height);
-  std::promise<std::string> written;
-  written.set_value("");
-  return written.get_future().share();
+  return DoAside([] { return std::string(); });
 }
 #else
-std::shared_future<std::string> WritePng(const Path& file, std::shared_ptr<const Bitmap> screen,
-                                         std::shared_future<std::string> earlier) {
+Later<std::string> WritePng(const Path& file, std::shared_ptr<const Bitmap> screen, Later<std::string> earlier) {
   return DoAside([file, screen, earlier]() mutable {
     std::string bytes = EncodePng(*std::exchange(screen, {}));
-    if (earlier.valid()) std::exchange(earlier, {}).wait();
+    if (earlier) std::exchange(earlier, {}).Get();
     return TryReplaceFile(file, bytes);
   });
 }
@@ -57,7 +61,7 @@ bool IsCaptureWanted() { return !wanted->empty(); }
 // captures nor the one that first shows the picture works through its pixels.
 void DeliverCapture(Bitmap screen) {
   auto shared = std::make_shared<const Bitmap>(std::move(screen));
-  std::shared_future<Picture> picture =
+  Later<Picture> picture =
       DoAside([shared]() mutable { return Picture::WithHalvings(Bitmap(*std::exchange(shared, {}))); });
   for (const Path& file : std::exchange(*wanted, {})) {
     Capture& capture = (*captures)[file];
@@ -71,7 +75,7 @@ Picture LoadPictureFile(const Path& file) {
   auto found = captures->find(whole);
   if (found == captures->end()) return Picture(DecodePng(ReadFile(whole).value_or("")));
   ReportIfFailed(found->second);
-  return found->second.picture.get();
+  return found->second.picture.Get();
 }
 
 }  // namespace tapyard

@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <bit>
-#include <chrono>
 #include <tuple>
 #include <utility>
 
@@ -29,7 +28,6 @@ struct Font::Face {
 struct Font::Field {
   std::shared_ptr<uint8_t> pixels;
   int width = 0, height = 0, left = 0, top = 0;
-  float lift = 0;
 };
 
 Font::Font()
@@ -57,23 +55,27 @@ float Font::Advance(char32_t character, char32_t next) const {
 }
 
 const Font::Glyph& Font::GlyphOf(char32_t character) {
-  if (auto found = glyphs_.find(character); found != glyphs_.end()) return found->second;
-  if (inBatches_.contains(character)) {
+  if (!glyphs_.contains(character)) {
+    Reserve(character);
+    Fill(character, FieldOf(character));
+  } else if (waiting_.contains(character)) {
     auto batch = std::find_if(expected_.begin(), expected_.end(), [&](const Batch& batch) {
       return batch.characters.find(character) != batch.characters.npos;
     });
-    Place(*batch);
+    Fill(*batch);
     expected_.erase(batch);
-    return glyphs_[character];
   }
-  return glyphs_[character] = Place(FieldOf(character));
+  return glyphs_.at(character).glyph;
 }
 
 void Font::Expect(std::string_view text) {
   Batch batch;
-  for (char32_t character : DecodeUtf8(text))
-    if (character != '\n' && !glyphs_.contains(character) && inBatches_.insert(character).second)
-      batch.characters.push_back(character);
+  for (char32_t character : DecodeUtf8(text)) {
+    if (character == '\n' || glyphs_.contains(character)) continue;
+    Reserve(character);
+    waiting_.insert(character);
+    batch.characters.push_back(character);
+  }
   if (batch.characters.empty()) return;
   batch.fields = DoAside([this, characters = batch.characters] {
     std::vector<Field> fields;
@@ -83,13 +85,13 @@ void Font::Expect(std::string_view text) {
   expected_.push_back(std::move(batch));
 }
 
-// In the order expected, so that the atlas is laid out alike on every run that waits for the same batches.
+// Each glyph has its place already, so the fields go in as they are ready.
 void Font::PlaceExpected() {
-  while (!expected_.empty() &&
-         expected_.front().fields.wait_for(std::chrono::seconds(0)) == std::future_status::ready) {
-    Place(expected_.front());
-    expected_.pop_front();
-  }
+  std::erase_if(expected_, [this](const Batch& batch) {
+    if (!batch.fields.IsReady() && !batch.fields.WasDropped()) return false;
+    Fill(batch);
+    return true;
+  });
   if (!std::exchange(printableExpected_, true)) ExpectPrintable();
 }
 
@@ -105,11 +107,11 @@ void Font::ExpectPrintable() {
   }
 }
 
-void Font::Place(const Batch& batch) {
-  const std::vector<Field>& fields = batch.fields.get();
+void Font::Fill(const Batch& batch) {
+  const std::vector<Field>& fields = batch.fields.Get();
   for (size_t index = 0; index < fields.size(); ++index) {
-    glyphs_[batch.characters[index]] = Place(fields[index]);
-    inBatches_.erase(batch.characters[index]);
+    Fill(batch.characters[index], fields[index]);
+    waiting_.erase(batch.characters[index]);
   }
 }
 
@@ -119,25 +121,42 @@ Font::Field Font::FieldOf(char32_t character) const {
   field.pixels.reset(stbtt_GetCodepointSDF(&face.info, face.perEm * kEm, int(character), kSpread, 128,
                                            127.f / kSpread, &field.width, &field.height, &field.left, &field.top),
                      free);
-  field.lift = face.lift;
   return field;
 }
 
-Font::Glyph Font::Place(const Field& field) {
-  auto [width, height, left, top] = std::tie(field.width, field.height, field.left, field.top);
+// A glyph's place in the atlas is settled when the glyph is first met, in the order met, so that the atlas is laid
+// out alike on every run that meets the same texts, however soon their fields are ready. The field's box is that
+// of the outline with the spread around it.
+void Font::Reserve(char32_t character) {
+  const Face& face = FaceOf(character);
+  float scale = face.perEm * kEm;
+  int left = 0, top = 0, right = 0, bottom = 0;
+  stbtt_GetCodepointBitmapBoxSubpixel(&face.info, int(character), scale, scale, 0, 0, &left, &top, &right, &bottom);
+  Placed& placed = glyphs_[character];
+  if (left == right || top == bottom) return;
+  int width = right - left + 2 * kSpread, height = bottom - top + 2 * kSpread;
+  left -= kSpread;
+  top -= kSpread;
   if (x_ + width > kAtlasSize) {
     x_ = 0;
     y_ += std::exchange(rowHeight_, 0);
   }
-  if (!field.pixels || y_ + height > kAtlasSize) return {};
-  for (int row = 0; row < height; ++row)
-    std::copy_n(field.pixels.get() + row * width, width, &atlas_[size_t((y_ + row) * kAtlasSize + x_)]);
-  Vec2 corner = Vec2(left, -top - height) / float(kEm) + Vec2(0, field.lift);
-  Glyph glyph{{corner, corner + Vec2(width, height) / float(kEm)},
-              {Vec2(x_, y_ + height) / float(kAtlasSize), Vec2(x_ + width, y_) / float(kAtlasSize)}};
+  if (y_ + height > kAtlasSize) return;
+  placed = {.x = x_, .y = y_, .width = width, .height = height};
+  Vec2 corner = Vec2(left, -top - height) / float(kEm) + Vec2(0, face.lift);
+  placed.glyph = {{corner, corner + Vec2(width, height) / float(kEm)},
+                  {Vec2(x_, y_ + height) / float(kAtlasSize), Vec2(x_ + width, y_) / float(kAtlasSize)}};
   x_ += width + 1;
   rowHeight_ = std::max(rowHeight_, height + 1);
-  return glyph;
+}
+
+void Font::Fill(char32_t character, const Field& field) {
+  const Placed& placed = glyphs_.at(character);
+  if (!field.pixels || field.width != placed.width || field.height != placed.height) return;
+  for (int row = 0; row < field.height; ++row)
+    std::copy_n(field.pixels.get() + row * field.width, field.width,
+                &atlas_[size_t((placed.y + row) * kAtlasSize + placed.x)]);
+  ++version_;
 }
 
 std::u32string DecodeUtf8(std::string_view text) {

@@ -1,13 +1,13 @@
 #pragma once
 
 #include <deque>
-#include <future>
 #include <memory>
 #include <string_view>
 #include <unordered_map>
 #include <unordered_set>
 #include <vector>
 
+#include "platform/scene/aside.h"
 #include "platform/scene/math.h"
 
 namespace tapyard {
@@ -37,7 +37,7 @@ class Font {
 
   const std::vector<uint8_t>& Atlas() const { return atlas_; }
   // Grows whenever a glyph is added to the atlas.
-  size_t Version() const { return glyphs_.size(); }
+  size_t Version() const { return version_; }
 
  private:
   struct Face;
@@ -45,24 +45,32 @@ class Font {
   // The glyphs of one text, worked out together.
   struct Batch {
     std::u32string characters;
-    std::shared_future<std::vector<Field>> fields;
+    Later<std::vector<Field>> fields;
+  };
+  // Where a glyph lies in the atlas, in pixels; an empty one has no room.
+  struct Placed {
+    int x = 0, y = 0, width = 0, height = 0;
+    Glyph glyph{};
   };
 
   Font();
   const Face& FaceOf(char32_t character) const;
   Field FieldOf(char32_t character) const;
   void ExpectPrintable();
-  void Place(const Batch& batch);
-  Glyph Place(const Field& field);
+  void Reserve(char32_t character);
+  void Fill(const Batch& batch);
+  void Fill(char32_t character, const Field& field);
 
   // Before the batches, which wait for their work as they go, and that work reads the faces.
   std::unique_ptr<const Face> letters_, icons_;
-  std::unordered_map<char32_t, Glyph> glyphs_;
+  std::unordered_map<char32_t, Placed> glyphs_;
   std::deque<Batch> expected_;
-  std::unordered_set<char32_t> inBatches_;
+  // Those whose fields are not in the atlas yet.
+  std::unordered_set<char32_t> waiting_;
   mutable std::unordered_map<uint64_t, float> advances_;
   std::vector<uint8_t> atlas_ = std::vector<uint8_t>(kAtlasSize * kAtlasSize);
   int x_ = 0, y_ = 0, rowHeight_ = 0;
+  size_t version_ = 0;
   bool printableExpected_ = false;
 };
 

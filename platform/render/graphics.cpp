@@ -105,7 +105,7 @@ class Graphics::Backend {
   // the same drawing.
   struct Ahead {
     std::string name;
-    std::shared_future<Pixels> pixels;
+    Later<Pixels> pixels;
   };
   using Foreseen = std::unordered_map<const PictureData*, Ahead>;
 
@@ -305,9 +305,9 @@ class Graphics::Backend {
       for (const Pass::BlendedMesh& mesh : pass.blended) consider(mesh.renderer->material->texture.Data());
     }
     if (due.size() < 2) return;
-    std::vector<std::shared_future<Pixels>> drawing;
+    std::vector<Later<Pixels>> drawing;
     for (const PictureData* data : due) drawing.push_back(DoAside([this, data] { return Rasterised(*data); }));
-    for (size_t index = 0; index < due.size(); ++index) rasterised_[due[index]] = drawing[index].get();
+    for (size_t index = 0; index < due.size(); ++index) rasterised_[due[index]] = drawing[index].Get();
   }
 
   // A panel that a scene holds hidden, or keeps as a template to copy, would otherwise turn its drawings into
@@ -345,7 +345,7 @@ class Graphics::Backend {
   const Pixels& PixelsOf(const PictureData& data, Pixels& drawnNow) {
     if (auto ahead = rasterised_.find(&data); ahead != rasterised_.end()) return ahead->second;
     auto known = foreseen_.find(&data);
-    if (known != foreseen_.end() && known->second.name == data.name) return known->second.pixels.get();
+    if (known != foreseen_.end() && known->second.name == data.name) return known->second.pixels.Get();
     return drawnNow = Rasterised(data);
   }
 

@@ -9,7 +9,7 @@ namespace tapyard {
 namespace {
 
 PerRun<std::map<std::string, SharedMesh>> known;
-PerRun<std::map<std::string, std::shared_future<std::shared_ptr<Mesh>>>> foreseen;
+PerRun<std::map<std::string, Later<std::shared_ptr<Mesh>>>> foreseen;
 
 struct NewMeshes {
   bool taken = false;
@@ -26,7 +26,7 @@ Vec3 FaceNormal(const Mesh& mesh, uint32_t a, uint32_t b, uint32_t c) {
 Mesh Built(const std::string& name, const std::function<Mesh()>& build) {
   auto found = foreseen->find(name);
   if (found == foreseen->end()) return build();
-  std::shared_ptr<Mesh> mesh = found->second.get();
+  std::shared_ptr<Mesh> mesh = found->second.Get();
   foreseen->erase(found);
   return std::move(*mesh);
 }

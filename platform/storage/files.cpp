@@ -15,9 +15,18 @@
 namespace tapyard {
 namespace {
 
+// The folder's lock outlives the run: the system lets go of it as the process ends, so that a second program is
+// refused until the first has ended entirely. A later run of the same process takes it over, or lets it go for
+// another folder.
+struct Lock {
+  Path folder;
+  int file = -1;
+};
+Lock heldLock;
+
 struct Folder {
   ~Folder() {
-    if (lock >= 0) close(lock);
+    if (lock >= 0) heldLock = {path, lock};
   }
 
   Path path;
@@ -25,6 +34,14 @@ struct Folder {
   bool reported = false;
 };
 PerRun<Folder> dataFolder;
+
+bool TakeHeldLock(const Path& folder) {
+  Lock held = std::exchange(heldLock, {});
+  if (held.file >= 0 && held.folder == folder) return dataFolder->lock = held.file, true;
+  if (held.file >= 0) close(held.file);
+  return false;
+}
+
 // Pictures are written off the frame.
 std::atomic<bool> dataWritten = false;
 
@@ -74,10 +91,12 @@ void OpenDataFolder(const Path& folder) {
   std::error_code error;
   dataFolder->path = absolute(folder, error);
   create_directories(folder, error);
+  if (TakeHeldLock(dataFolder->path)) return;
   dataFolder->lock = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (dataFolder->lock < 0) return ReportUnwritable(error ? error.message() : LastError());
-  if (flock(dataFolder->lock, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK)
-    throw StartError(fmt::format("another Tapyard is already using {}", folder.string()));
+  if (flock(dataFolder->lock, LOCK_EX | LOCK_NB) == 0 || errno != EWOULDBLOCK) return;
+  close(std::exchange(dataFolder->lock, -1));
+  throw StartError(fmt::format("another Tapyard is already using {}", folder.string()));
 }
 
 void ReportUnwritable(const std::string& reason) {

@@ -15,7 +15,7 @@ class Audio : public PlatformTest {
  protected:
   static Sound Steady(const std::string& name = "test/a") {
     Sound sound = Synthesise(name, {{.from = 440, .length = 1, .volume = 0.5f, .decay = 0}});
-    sound->samples.wait();
+    sound->samples.Get();
     return sound;
   }
   // Two tenths of a second; the first lets a change of volume settle. Answers the second one's pitch and peak.
@@ -70,11 +70,26 @@ TEST_F(Audio, APileOfOneShotsNeverClipsAndComesToAnEnd) {
 
 TEST_F(Audio, ATuneLoopsWithoutAClickWellUnderTheEffects) {
   Sound tune = kit::Music({"test/tune", 120, "C Am F G", "E5 - G5 . C6 - - B5 | A5 - - - E5 . C5 ."});
-  std::vector<int16_t> samples = Unpacked(tune->samples.get());
+  std::vector<int16_t> samples = Unpacked(tune->samples.Get());
   EXPECT_EQ(samples.size(), 8u * kSampleRate);
   EXPECT_THAT(float(*std::max_element(samples.begin(), samples.end())) / kStoredFullScale,
               testing::AllOf(testing::Gt(0.15f), testing::Le(0.301f)));
   EXPECT_NEAR(samples.front() / kStoredFullScale, samples.back() / kStoredFullScale, 0.01f);
+}
+
+// The end of a run leaves a tune that is being made, and the next run that asks for it has it made again.
+TEST_F(Audio, ATuneThatARunLeftUnmadeIsMadeInTheNext) {
+  const kit::Song song{"test/left", 120, "C Am F G | Dm G C C", "E5 - G5 . C6 - - B5 | A5 - - - E5 . C5 ."};
+  Sound left = kit::Music(song);
+  Quit();
+  ASSERT_TRUE(left->samples.WasDropped());
+  StartWith([](Object&) {});
+  Sound again = kit::Music(song);
+  for (auto start = std::chrono::steady_clock::now();
+       !again->samples.IsReady() && std::chrono::steady_clock::now() - start < std::chrono::seconds(20);)
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  ASSERT_TRUE(again->samples.IsReady());
+  EXPECT_EQ(again->samples.Get().size(), 16u * kSampleRate);
 }
 
 // Whatever the samples, they unpack to the same, read in any order: silence, a tone, noise at full scale that
@@ -148,7 +163,7 @@ TEST_F(Audio, ASceneLoadLetsGoOfTheSoundsThatNothingHoldsOrPlays) {
   launch.scenes = {{"Next", -1, [](Object&) {}}};
   Sound held = Steady("test/held");
   Steady("test/dropped");
-  StoredSamples remade = Steady("test/remade")->samples.get();
+  StoredSamples remade = Steady("test/remade")->samples.Get();
   StartWith([](Object& scene) {
     auto& source = scene.AddChild("Player").Add<AudioSource>(Steady("test/playing"));
     source.loop = source.playOnEnable = true;
@@ -160,7 +175,7 @@ TEST_F(Audio, ASceneLoadLetsGoOfTheSoundsThatNothingHoldsOrPlays) {
   EXPECT_EQ(lengthAskedAgain("test/held"), 1);
   EXPECT_EQ(lengthAskedAgain("test/playing"), 1);
   EXPECT_EQ(lengthAskedAgain("test/dropped"), 0.5f);
-  EXPECT_EQ(Steady("test/remade")->samples.get(), remade);
+  EXPECT_EQ(Steady("test/remade")->samples.Get(), remade);
 }
 
 }  // namespace

@@ -37,18 +37,96 @@ TEST(Letterbox, PutsTheScreenInTheMiddleOfAnyWindow) {
   EXPECT_GT(OnScreen({195, 10}, phone).y, kScreenSize.y);  // In the bar above the picture.
 }
 
+// The threads of this process.
+int Threads() {
+  std::error_code error;
+  return int(std::distance(std::filesystem::directory_iterator("/proc/self/task", error), {}));
+}
+
+// Holds the work that passes it until it is opened.
+class Gate {
+ public:
+  void Open() { open_ = true; }
+  void Pass() const {
+    while (!open_) std::this_thread::sleep_for(1ms);
+  }
+
+ private:
+  std::atomic<bool> open_ = false;
+};
+
+TEST(WorkAside, KeepsToAFewThreadsHoweverMuchIsAsked) {
+  const int before = Threads();
+  Gate gate;
+  std::vector<Later<int>> results;
+  for (int job = 0; job < 100; ++job) {
+    Lane lane = job % 10 ? Lane::Shared : Lane::Lowered;
+    results.push_back(DoAside([&gate, job] { return gate.Pass(), job; }, lane));
+  }
+  EXPECT_LE(Threads(), before + 5);
+  gate.Open();
+  for (int job = 0; job < 100; ++job) EXPECT_EQ(results[size_t(job)].Get(), job);
+}
+
+// Lowered work, made one piece after another, waits behind a piece under way.
+TEST(WorkAside, DropsWhatNobodyWantsAndEndsWhatIsUnderWay) {
+  std::atomic<bool> begun = false, left = false, queuedRan = false;
+  auto underWay = std::make_optional(DoAside(
+      [&] {
+        begun = true;
+        try {
+          for (;;) LeaveIfUnwanted(), std::this_thread::sleep_for(1ms);
+        } catch (...) {
+          left = true;
+          throw;
+        }
+        return 0;
+      },
+      Lane::Lowered));
+  auto queued = std::make_optional(DoAside([&] { return queuedRan = true; }, Lane::Lowered));
+  while (!begun) std::this_thread::sleep_for(1ms);
+  queued.reset();
+  underWay.reset();
+  EXPECT_EQ(DoAside([] { return 5; }, Lane::Lowered).Get(), 5);
+  while (!left) std::this_thread::sleep_for(1ms);
+  EXPECT_FALSE(queuedRan);
+}
+
+// As in the page, whose host does queued work between frames: here while the one lowered worker is held.
 TEST(WorkAside, IsDoneInTurnBetweenFramesAtLeastOnePieceAtATime) {
+  Gate gate;
+  std::atomic<bool> held = false;
+  Later<int> holding = DoAside([&] { return held = true, gate.Pass(), 0; }, Lane::Lowered);
+  while (!held) std::this_thread::sleep_for(1ms);
   std::vector<int> done;
+  std::vector<Later<int>> pieces;
   for (int piece = 0; piece < 3; ++piece)
-    QueueAside([&done, piece] {
-      done.push_back(piece);
-      std::this_thread::sleep_for(2ms);
-    });
+    pieces.push_back(DoAside([&done, piece] { return done.push_back(piece), piece; }, Lane::Lowered));
   EXPECT_TRUE(DoQueuedWork(0));
   EXPECT_THAT(done, ElementsAre(0));
   EXPECT_FALSE(DoQueuedWork(1));
   EXPECT_THAT(done, ElementsAre(0, 1, 2));
-  EXPECT_EQ(DoAside([] { return 7; }).get(), 7);
+  gate.Open();
+  EXPECT_EQ(holding.Get(), 0);
+}
+
+// A result that is still wanted when the workers end is worked out by whoever asks for it.
+TEST(WorkAside, EndsWithTheRunAndLeavesWantedWorkToWhoeverWaits) {
+  Gate gate;
+  Later<int> held = DoAside([&] {
+    for (;;) LeaveIfUnwanted(), std::this_thread::sleep_for(1ms);
+    return 1;
+  });
+  std::vector<Later<int>> queued;
+  for (int job = 0; job < 20; ++job) queued.push_back(DoAside([&gate, job] { return gate.Pass(), job; }));
+  auto start = Steady::now();
+  std::thread opener([&] { std::this_thread::sleep_for(20ms), gate.Open(); });
+  StopWorkAside();
+  opener.join();
+  EXPECT_LT(Steady::now() - start, 500ms);
+  EXPECT_TRUE(held.WasDropped());
+  EXPECT_EQ(queued[19].Get(), 19);
+  EXPECT_THROW(DoAside([]() -> int { throw std::runtime_error("no"); }).Get(), std::runtime_error);
 }
 
 class DataFolderWrites : public PlatformTest {};
