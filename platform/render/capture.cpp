@@ -21,6 +21,7 @@ struct Capture {
 
 PerRun<std::set<Path>> wanted;
 PerRun<std::map<Path, Capture>> captures;
+std::function<void()> awaited;
 
 void ReportIfFailed(const Capture& capture) {
   if (capture.failure.valid() && !capture.failure.get().empty()) ReportUnwritable(capture.failure.get());
@@ -56,6 +57,7 @@ bool IsCaptureWanted() { return !wanted->empty(); }
 // The picture's copy of the screen is made aside too, with its smaller levels, so that neither the frame that
 // captures nor the one that first shows the picture works through its pixels.
 void DeliverCapture(Bitmap screen) {
+  awaited = nullptr;
   auto shared = std::make_shared<const Bitmap>(std::move(screen));
   std::shared_future<Picture> picture =
       DoAside([shared]() mutable { return Picture::WithHalvings(Bitmap(*std::exchange(shared, {}))); });
@@ -65,8 +67,11 @@ void DeliverCapture(Bitmap screen) {
   }
 }
 
+void AwaitCapture(std::function<void()> finish) { awaited = std::move(finish); }
+
 // What this run captured is still in memory, which spares the frame the decoding.
 Picture LoadPictureFile(const Path& file) {
+  if (awaited) std::exchange(awaited, nullptr)();
   Path whole = DataFolder() / file;
   auto found = captures->find(whole);
   if (found == captures->end()) return Picture(DecodePng(ReadFile(whole).value_or("")));
