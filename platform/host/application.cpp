@@ -138,7 +138,7 @@ bool Application::RunGameFrame(double seconds, Display& display) {
   RunRules(world);
   world.DestroyDoomed();
   display.Show();
-  if (IsCaptureWanted()) DeliverCapture(display.Photograph());
+  if (IsCaptureWanted() && !display.PhotographLater()) DeliverCapture(display.Photograph());
   Font::Get().PlaceExpected();
   Scheduler::Get().ResumeAll(Wait::FrameEnd);
   prefs::Commit();

@@ -14,6 +14,9 @@ class Display {
 
   virtual void Show() = 0;
   virtual Bitmap Photograph() = 0;
+  // Where the drawing goes on after the frame, starts reading the picture back, to be delivered once it is drawn,
+  // and answers true; a reading under way is left to go on.
+  virtual bool PhotographLater() { return false; }
 };
 
 struct Launch {

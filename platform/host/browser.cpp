@@ -54,6 +54,23 @@ class PageCanvas : public Display {
     return picture;
   }
 
+  // The browser draws the picture after the frame, which with software drawing takes most of the time until the
+  // next one: read back at once, the picture would hold this frame up as long.
+  bool PhotographLater() override {
+    if (reading_) return true;
+    Steady::time_point start = Steady::now();
+    reading_ = graphics_->ReadLater(kLargestCapture);
+    drawing += Steady::now() - start;
+    AwaitCapture([this] { DeliverPhotograph(true); });
+    return true;
+  }
+
+  // Delivers the picture that is being read back once it is back, or at once if told to wait for it.
+  void DeliverPhotograph(bool waiting) {
+    if (!reading_ || (!waiting && !Graphics::IsRead(*reading_))) return;
+    DeliverCapture(Graphics::Take(*std::exchange(reading_, std::nullopt)));
+  }
+
   // Time spent drawing in this frame, which the frame's logic does not count.
   Steady::duration drawing{};
 
@@ -82,6 +99,7 @@ class PageCanvas : public Display {
 
   std::unique_ptr<Graphics> graphics_;
   bool shown_ = false;
+  std::optional<Graphics::Reading> reading_;
 };
 
 // A wait of real time that the page's script asked for; it ends after a frame at least.
@@ -171,6 +189,7 @@ void RunFrame() {
   if (!std::exchange(page->shown, true)) EM_ASM(Module.tapyardHost.shown());
   if (page->waiting) page->waiting->framed = true;
   AnswerFinishedWait();
+  page->canvas.DeliverPhotograph(false);
   DoQueuedWork(std::max(0.0, kAsideSeconds - std::chrono::duration<double>(Steady::now() - now).count()));
 }
 

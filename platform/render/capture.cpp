@@ -29,6 +29,7 @@ struct Captures : std::map<Path, Capture> {
 
 PerRun<std::set<Path>> wanted;
 PerRun<Captures> captures;
+std::function<void()> awaited;
 
 void ReportIfFailed(const Capture& capture) {
   if (capture.failure && !capture.failure.Get().empty()) ReportUnwritable(capture.failure.Get());
@@ -60,6 +61,7 @@ bool IsCaptureWanted() { return !wanted->empty(); }
 // The picture's copy of the screen is made aside too, with its smaller levels, so that neither the frame that
 // captures nor the one that first shows the picture works through its pixels.
 void DeliverCapture(Bitmap screen) {
+  awaited = nullptr;
   auto shared = std::make_shared<const Bitmap>(std::move(screen));
   Later<Picture> picture =
       DoAside([shared]() mutable { return Picture::WithHalvings(Bitmap(*std::exchange(shared, {}))); });
@@ -69,8 +71,11 @@ void DeliverCapture(Bitmap screen) {
   }
 }
 
+void AwaitCapture(std::function<void()> finish) { awaited = std::move(finish); }
+
 // What this run captured is still in memory, which spares the frame the decoding.
 Picture LoadPictureFile(const Path& file) {
+  if (awaited) std::exchange(awaited, nullptr)();
   Path whole = DataFolder() / file;
   auto found = captures->find(whole);
   if (found == captures->end()) return Picture(DecodePng(ReadFile(whole).value_or("")));

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "platform/render/picture.h"
 #include "platform/storage/files.h"
 
@@ -17,5 +19,8 @@ Picture LoadPictureFile(const Path& file);
 // The application's side.
 bool IsCaptureWanted();
 void DeliverCapture(Bitmap screen);
+// Where the screen comes back later: until it is delivered, `finish` waits for it and delivers it, should a
+// picture be loaded before then.
+void AwaitCapture(std::function<void()> finish);
 
 }  // namespace tapyard

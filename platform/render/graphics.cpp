@@ -1,6 +1,9 @@
 #include "platform/render/graphics.h"
 
 #include <GLES3/gl3.h>
+#ifdef __EMSCRIPTEN__
+#include <webgl/webgl2.h>
+#endif
 
 #include <algorithm>
 #include <bit>
@@ -440,13 +443,9 @@ class Graphics::Backend {
 
 namespace {
 
-// What a target holds, with its rows from the top down and every pixel opaque.
-Bitmap ReadPixels(const Target& target) {
-  glm::ivec2 size = target.size;
-  Bitmap bitmap(size.x, size.y);
-  target.Bind();
-  glReadPixels(0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, bitmap.bytes.data());
-  // The driver gives the rows from the bottom up.
+// The driver gives the rows from the bottom up.
+void TopDownOpaque(Bitmap& bitmap) {
+  glm::ivec2 size(bitmap.width, bitmap.height);
   size_t pitch = size_t(size.x) * 4;
   std::vector<uint8_t> spare(pitch);
   for (int y = 0; y < size.y / 2; ++y) {
@@ -456,7 +455,33 @@ Bitmap ReadPixels(const Target& target) {
     std::memcpy(bottom, spare.data(), pitch);
   }
   for (size_t alpha = 3; alpha < bitmap.bytes.size(); alpha += 4) bitmap.bytes[alpha] = 255;
+}
+
+// What a target holds, with its rows from the top down and every pixel opaque.
+Bitmap ReadPixels(const Target& target) {
+  glm::ivec2 size = target.size;
+  Bitmap bitmap(size.x, size.y);
+  target.Bind();
+  glReadPixels(0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, bitmap.bytes.data());
+  TopDownOpaque(bitmap);
   return bitmap;
+}
+
+// Halved while it is twice too large or more, so that every pixel counts, and then fitted.
+const Target& Fitted(const Target& picture, glm::ivec2 largest, std::optional<Target> (&steps)[2]) {
+  const Target* from = &picture;
+  for (int step = 0; glm::any(glm::greaterThan(from->size, largest)); step ^= 1) {
+    Vec2 scale = Vec2(largest) / Vec2(from->size);
+    glm::ivec2 size =
+        glm::max(glm::ivec2(glm::round(Vec2(from->size) * std::max(0.5f, std::min(scale.x, scale.y)))), 1);
+    steps[step].emplace(size, 0);
+    glDisable(GL_SCISSOR_TEST);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, from->id);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, steps[step]->id);
+    glBlitFramebuffer(0, 0, from->size.x, from->size.y, 0, 0, size.x, size.y, GL_COLOR_BUFFER_BIT, GL_LINEAR);
+    from = &*steps[step];
+  }
+  return *from;
 }
 
 }  // namespace
@@ -481,22 +506,43 @@ void Graphics::Present(glm::ivec2 windowSize) {
 
 Bitmap Graphics::Read() { return ReadPixels(*backend_->picture); }
 
-// Halved while it is twice too large or more, so that every pixel counts, and then fitted.
 Bitmap Graphics::Read(glm::ivec2 largest) {
-  const Target* from = &*backend_->picture;
   std::optional<Target> steps[2];
-  for (int step = 0; glm::any(glm::greaterThan(from->size, largest)); step ^= 1) {
-    Vec2 scale = Vec2(largest) / Vec2(from->size);
-    glm::ivec2 size =
-        glm::max(glm::ivec2(glm::round(Vec2(from->size) * std::max(0.5f, std::min(scale.x, scale.y)))), 1);
-    steps[step].emplace(size, 0);
-    glDisable(GL_SCISSOR_TEST);
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, from->id);
-    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, steps[step]->id);
-    glBlitFramebuffer(0, 0, from->size.x, from->size.y, 0, 0, size.x, size.y, GL_COLOR_BUFFER_BIT, GL_LINEAR);
-    from = &*steps[step];
-  }
-  return ReadPixels(*from);
+  return ReadPixels(Fitted(*backend_->picture, largest, steps));
 }
+
+#ifdef __EMSCRIPTEN__
+Graphics::Reading Graphics::ReadLater(glm::ivec2 largest) {
+  std::optional<Target> steps[2];
+  const Target& from = Fitted(*backend_->picture, largest, steps);
+  Reading reading{0, nullptr, from.size};
+  glGenBuffers(1, &reading.buffer);
+  glBindBuffer(GL_PIXEL_PACK_BUFFER, reading.buffer);
+  glBufferData(GL_PIXEL_PACK_BUFFER, GLsizeiptr(from.size.x) * from.size.y * 4, nullptr, GL_STREAM_READ);
+  from.Bind();
+  glReadPixels(0, 0, from.size.x, from.size.y, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+  glBindBuffer(GL_PIXEL_PACK_BUFFER, 0);
+  reading.fence = glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0);
+  glFlush();
+  return reading;
+}
+
+bool Graphics::IsRead(const Reading& reading) {
+  GLint status = GL_UNSIGNALED;
+  glGetSynciv(GLsync(reading.fence), GL_SYNC_STATUS, 1, nullptr, &status);
+  return status == GL_SIGNALED;
+}
+
+Bitmap Graphics::Take(Reading reading) {
+  Bitmap bitmap(reading.size.x, reading.size.y);
+  glBindBuffer(GL_PIXEL_PACK_BUFFER, reading.buffer);
+  glGetBufferSubData(GL_PIXEL_PACK_BUFFER, 0, GLsizeiptr(bitmap.bytes.size()), bitmap.bytes.data());
+  glBindBuffer(GL_PIXEL_PACK_BUFFER, 0);
+  glDeleteBuffers(1, &reading.buffer);
+  glDeleteSync(GLsync(reading.fence));
+  TopDownOpaque(bitmap);
+  return bitmap;
+}
+#endif
 
 }  // namespace tapyard

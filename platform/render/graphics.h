@@ -23,6 +23,21 @@ class Graphics {
   // The picture made smaller, if need be, to fit within `largest`.
   Bitmap Read(glm::ivec2 largest);
 
+#ifdef __EMSCRIPTEN__
+  // A picture on its way back from the browser's drawing, which goes on after the frame: the frame that starts
+  // it does not wait for it.
+  struct Reading {
+    unsigned buffer = 0;
+    void* fence = nullptr;
+    glm::ivec2 size{};
+  };
+  // Starts reading the picture back as Read(largest) would.
+  Reading ReadLater(glm::ivec2 largest);
+  static bool IsRead(const Reading& reading);
+  // Waits for the picture if it is not back yet.
+  static Bitmap Take(Reading reading);
+#endif
+
  private:
   class Backend;
   std::unique_ptr<Backend> backend_;
