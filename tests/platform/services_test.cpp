@@ -84,5 +84,20 @@ TEST_F(Services, ABundleArrivesInALaterFrame) {
   EXPECT_THAT(calls, ElementsAre("content", "none"));
 }
 
+TEST_F(Services, ABundleThatIsPreparedInStepsArrivesInTheFrameAfterTheLast) {
+  int steps = 0;
+  bundles::Register(
+      "large", [&] { return steps; }, [&] { return ++steps < 3; });
+  bundles::Load("large",
+                [&](const std::any& content) { calls.push_back(std::to_string(std::any_cast<int>(content))); });
+  for (int frame = 1; frame <= 3; ++frame) {
+    driver->Frame();
+    EXPECT_EQ(steps, frame);
+    EXPECT_THAT(calls, IsEmpty());
+  }
+  driver->Frame();
+  EXPECT_THAT(calls, ElementsAre("3"));
+}
+
 }  // namespace
 }  // namespace tapyard

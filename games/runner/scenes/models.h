@@ -55,5 +55,9 @@ std::vector<std::string> ThemeNames();
 // Only the sky, the ground of the menus and the fog, which are quick to build.
 ThemeData MakeBackdrop(const std::string& name);
 SharedTheme MakeTheme(const std::string& name);
+// Begins building a theme's meshes aside, so that making the theme later is quick. Each call of what it gives takes
+// one of them, from its building aside or, if that has not begun, by building it there, and answers whether some
+// are left.
+std::function<bool()> ForeseeTheme(const std::string& name);
 
 }  // namespace tapyard::runner

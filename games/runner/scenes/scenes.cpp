@@ -54,7 +54,8 @@ void RegisterBundles() {
   for (const std::string& name : CharacterNames())
     bundles::Register("characters/" + name, [name] { return MakeCharacter(name); });
   for (const std::string& name : ThemeNames())
-    bundles::Register("themes/" + name, [name] { return MakeTheme(name); });
+    bundles::Register(
+        "themes/" + name, [name] { return MakeTheme(name); }, ForeseeTheme(name));
 }
 
 Button& Clicky(Button& button) {

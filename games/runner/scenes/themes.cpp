@@ -57,44 +57,58 @@ const ThemeDesign& DesignOf(const std::string& name) { return *FindBy(kThemes, &
 // A jump at top speed is 14 long, so obstacles stand at least 18 apart: 9 from each end of their segment.
 // The goose runs back up the track; it starts late in a long segment, so that it meets the runner well clear
 // of the obstacle before it.
-struct SegmentLayout {
+struct SegmentShape {
   float length, obstacleAt;
-  std::vector<Template> obstacles;
+};
+constexpr SegmentShape kSegments[] = {{18, 9}, {18, 9}, {24, 15}, {18, 9}, {24, 15}};
+
+// What may stand in each of kSegments.
+std::vector<std::vector<Template>> SegmentObstacles() {
+  auto [hurdle, gate, crates, crab, goose] = MakeObstacles();
+  return {{crates, hurdle}, {gate, crates}, {goose, crab, crates}, {hurdle, gate, crab}, {goose, hurdle, crates}};
+}
+
+// A mesh by its name and how it is built, so that it can be foreseen before it is used.
+struct MeshRecipe {
+  std::string name;
+  std::function<Mesh()> build;
+
+  SharedMesh Made() const { return {name, build}; }
 };
 
-std::vector<SegmentLayout> Layouts() {
-  auto [hurdle, gate, crates, crab, goose] = MakeObstacles();
-  return {{18, 9, {crates, hurdle}},
-          {18, 9, {gate, crates}},
-          {24, 15, {goose, crab, crates}},
-          {18, 9, {hurdle, gate, crab}},
-          {24, 15, {goose, hurdle, crates}}};
+// The scenery of each zone, a mesh for each of kSegments.
+std::vector<std::vector<MeshRecipe>> ZoneScenery(const ThemeDesign& design) {
+  std::vector<std::vector<MeshRecipe>> zones;
+  for (Scenery scenery : design.zones) {
+    std::vector<MeshRecipe>& zone = zones.emplace_back();
+    for (int seed = 0; seed < int(std::size(kSegments)); ++seed)
+      zone.push_back({fmt::format("runner/{}/{}/{}", design.name, int(scenery), seed),
+                      [&design, scenery, length = kSegments[seed].length, seed] {
+                        return SceneryMesh(scenery, design.palette, length, seed);
+                      }});
+  }
+  return zones;
 }
 
-SharedMesh SceneryOf(const ThemeDesign& design, Scenery scenery, float length, int seed) {
-  return {fmt::format("runner/{}/{}/{}", design.name, int(scenery), seed),
-          [&] { return SceneryMesh(scenery, design.palette, length, seed); }};
-}
-
-Template MakeSegment(SharedMesh scenery, const SegmentLayout& layout) {
+Template MakeSegment(SharedMesh scenery, SegmentShape shape, std::vector<Template> obstacles) {
   Template object("Segment");
   object->Add<MeshRenderer>(std::move(scenery), MatteMaterial());
   auto& segment = object->Add<TrackSegment>();
   segment.pathParent = object->AddChild("Path");
-  for (float z : {0.f, layout.length}) segment.pathParent->AddChild("Point").At(0, 0, z);
-  segment.possibleObstacles = layout.obstacles;
-  segment.obstaclePositions = {layout.obstacleAt / layout.length};
+  for (float z : {0.f, shape.length}) segment.pathParent->AddChild("Point").At(0, 0, z);
+  segment.possibleObstacles = std::move(obstacles);
+  segment.obstaclePositions = {shape.obstacleAt / shape.length};
   return object;
 }
 
 std::vector<ThemeZone> MakeZones(const ThemeDesign& design) {
   constexpr int kZoneLength = 130;
-  std::vector<SegmentLayout> layouts = Layouts();
+  std::vector<std::vector<Template>> obstacles = SegmentObstacles();
   std::vector<ThemeZone> zones;
-  for (Scenery scenery : design.zones) {
+  for (const std::vector<MeshRecipe>& scenery : ZoneScenery(design)) {
     ThemeZone& zone = zones.emplace_back(ThemeZone{kZoneLength});
-    for (int seed = 0; const SegmentLayout& layout : layouts)
-      zone.segmentTemplates.push_back(MakeSegment(SceneryOf(design, scenery, layout.length, seed++), layout));
+    for (size_t segment = 0; segment < scenery.size(); ++segment)
+      zone.segmentTemplates.push_back(MakeSegment(scenery[segment].Made(), kSegments[segment], obstacles[segment]));
   }
   return zones;
 }
@@ -113,6 +127,19 @@ Mesh MenuGround(const Palette& palette) {
   return ground;
 }
 
+std::array<MeshRecipe, 2> BackdropMeshes(const ThemeDesign& design) {
+  const Palette& palette = design.palette;
+  return {{{fmt::format("runner/sky/{}", design.name), [&palette] { return SkyMesh(palette); }},
+           {fmt::format("runner/ground/{}", design.name), [&palette] { return MenuGround(palette); }}}};
+}
+
+std::vector<MeshRecipe> MeshesOf(const ThemeDesign& design) {
+  std::array<MeshRecipe, 2> backdrop = BackdropMeshes(design);
+  std::vector<MeshRecipe> meshes(backdrop.begin(), backdrop.end());
+  for (std::vector<MeshRecipe>& zone : ZoneScenery(design)) meshes.insert(meshes.end(), zone.begin(), zone.end());
+  return meshes;
+}
+
 }  // namespace
 
 std::vector<std::string> ThemeNames() {
@@ -122,10 +149,17 @@ std::vector<std::string> ThemeNames() {
 }
 
 ThemeData MakeBackdrop(const std::string& name) {
-  const Palette& palette = DesignOf(name).palette;
-  return {.skyMesh = {"runner/sky/" + name, [&] { return SkyMesh(palette); }},
-          .UIGroundMesh = {"runner/ground/" + name, [&] { return MenuGround(palette); }},
-          .fogColor = palette.fog};
+  auto [sky, ground] = BackdropMeshes(DesignOf(name));
+  return {.skyMesh = sky.Made(), .UIGroundMesh = ground.Made(), .fogColor = DesignOf(name).palette.fog};
+}
+
+std::function<bool()> ForeseeTheme(const std::string& name) {
+  auto meshes = std::make_shared<std::vector<MeshRecipe>>(MeshesOf(DesignOf(name)));
+  for (const MeshRecipe& recipe : *meshes) ForeseeMesh(recipe.name, recipe.build);
+  return [meshes, next = size_t(0)]() mutable {
+    if (next < meshes->size()) (*meshes)[next++].Made();
+    return next < meshes->size();
+  };
 }
 
 SharedTheme MakeTheme(const std::string& name) {
