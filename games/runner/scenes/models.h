@@ -56,8 +56,8 @@ std::vector<std::string> ThemeNames();
 ThemeData MakeBackdrop(const std::string& name);
 SharedTheme MakeTheme(const std::string& name);
 // Begins building a theme's meshes aside, so that making the theme later is quick. Each call of what it gives takes
-// one of them, from its building aside or, if that has not begun, by building it there, and answers whether some
-// are left.
+// a few of them, from their building aside or, where that has not begun, by building them there, and answers
+// whether some are left.
 std::function<bool()> ForeseeTheme(const std::string& name);
 
 }  // namespace tapyard::runner

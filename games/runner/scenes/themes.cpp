@@ -156,8 +156,10 @@ ThemeData MakeBackdrop(const std::string& name) {
 std::function<bool()> ForeseeTheme(const std::string& name) {
   auto meshes = std::make_shared<std::vector<MeshRecipe>>(MeshesOf(DesignOf(name)));
   for (const MeshRecipe& recipe : *meshes) ForeseeMesh(recipe.name, recipe.build);
+  // A few a frame: the page builds most of them between frames, and one built here takes about a millisecond there.
+  constexpr size_t kAFrame = 3;
   return [meshes, next = size_t(0)]() mutable {
-    if (next < meshes->size()) (*meshes)[next++].Made();
+    for (size_t end = std::min(next + kAFrame, meshes->size()); next < end; ++next) (*meshes)[next].Made();
     return next < meshes->size();
   };
 }
