@@ -107,14 +107,17 @@ void LoadoutState::SetupAccessory() {
   if (worn >= 0) accessoryIconDisplay->picture = character.accessories[size_t(worn)]->accessoryIcon;
 }
 
+// An icon without its picture would show as a blank square until the theme is there.
 Routine LoadoutState::PopulateTheme() {
   SharedTheme theme;
+  themeIcon->SetEnabled(bool(themeIcon->picture));
   while (!theme) {
     theme = ThemeDatabase::InUse();
     co_yield NextFrame;
   }
   themeNameDisplay->text = theme->themeName;
   themeIcon->picture = theme->themeIcon;
+  themeIcon->SetEnabled(true);
   skyMeshFilter->mesh = theme->skyMesh;
   UIGroundFilter->mesh = theme->UIGroundMesh;
   Atmosphere::Get().fogColor = theme->fogColor;

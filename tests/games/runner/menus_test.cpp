@@ -1,4 +1,5 @@
 #include "games/runner/music.h"
+#include "games/runner/profile/databases.h"
 #include "games/runner/screens/leaderboard.h"
 #include "tests/games/runner/runner_fixture.h"
 
@@ -46,6 +47,16 @@ TEST_F(Runner, WhatIsBoughtIsUsedInARunWithASecondWindAndAMission) {
   EXPECT_EQ(Profile().missions.size(), 3u);
   EXPECT_THAT(Profile().consumables, testing::IsEmpty());
   EXPECT_EQ(Profile().characters.at(size_t(Profile().usedCharacter)), "Pembly");
+}
+
+// The themes take a few frames to come; until they have, the theme's chooser shows no blank icon.
+TEST_F(Runner, TheThemesChooserShowsItsIconOnlyOnceTheThemeIsThere) {
+  StartIn("main");
+  const Image& icon = FindObject("LoadoutCanvas/Choosers/Theme/Icon")->Get<Image>();
+  EXPECT_FALSE(ThemeDatabase::loaded());
+  EXPECT_FALSE(icon.IsEnabled() && !icon.picture);
+  ASSERT_TRUE(driver->WaitUntil([&] { return driver->CanTap("Run"); }));
+  EXPECT_TRUE(icon.IsEnabled() && icon.picture);
 }
 
 TEST_F(Runner, ThePlayersRowTakesItsPlaceInTheTables) {
