@@ -264,11 +264,13 @@ var tapyard = (globalThis.tapyard = globalThis.tapyard || {});
   }
 
   // A worker of the page's own encodes where it can: the browser encodes a picture on the page's own thread in one
-  // go when the page leaves it no idle time, as a game's frames do.
+  // go when the page leaves it no idle time, as a game's frames do. Either way the canvas is kept in memory, as one
+  // that is read back: one kept by the graphics process would take its work there from the game's frames, for tens
+  // of milliseconds when the browser draws without a graphics card.
   const kEncoder = `onmessage = async ({data: {id, image}}) => {
     try {
       const drawing = new OffscreenCanvas(image.width, image.height);
-      drawing.getContext('2d').putImageData(image, 0, 0);
+      drawing.getContext('2d', {willReadFrequently: true}).putImageData(image, 0, 0);
       const bytes = await (await drawing.convertToBlob({type: 'image/png'})).arrayBuffer();
       postMessage({id, bytes}, [bytes]);
     } catch (error) {
@@ -297,7 +299,7 @@ var tapyard = (globalThis.tapyard = globalThis.tapyard || {});
   function encodePngHere(image) {
     const drawing = document.createElement('canvas');
     Object.assign(drawing, {width: image.width, height: image.height});
-    drawing.getContext('2d').putImageData(image, 0, 0);
+    drawing.getContext('2d', {willReadFrequently: true}).putImageData(image, 0, 0);
     return new Promise((resolve, reject) => drawing.toBlob((blob) => (blob ? resolve(blob) : reject(new Error('no picture'))), 'image/png'))
         .then((blob) => blob.arrayBuffer()).then((bytes) => new Uint8Array(bytes));
   }
