@@ -55,7 +55,7 @@ void RegisterBundles() {
     bundles::Register("characters/" + name, [name] { return MakeCharacter(name); });
   for (const std::string& name : ThemeNames())
     bundles::Register(
-        "themes/" + name, [name] { return MakeTheme(name); }, ForeseeTheme(name));
+        "themes/" + name, [name] { return MakeTheme(name); }, PrepareTheme(name));
 }
 
 Button& Clicky(Button& button) {

@@ -153,14 +153,16 @@ ThemeData MakeBackdrop(const std::string& name) {
   return {.skyMesh = sky.Made(), .UIGroundMesh = ground.Made(), .fogColor = DesignOf(name).palette.fog};
 }
 
-std::function<bool()> ForeseeTheme(const std::string& name) {
-  auto meshes = std::make_shared<std::vector<MeshRecipe>>(MeshesOf(DesignOf(name)));
-  for (const MeshRecipe& recipe : *meshes) ForeseeMesh(recipe.name, recipe.build);
+std::function<bool()> PrepareTheme(const std::string& name) {
   // A few a frame: the page builds most of them between frames, and one built here takes about a millisecond there.
   constexpr size_t kAFrame = 3;
-  return [meshes, next = size_t(0)]() mutable {
-    for (size_t end = std::min(next + kAFrame, meshes->size()); next < end; ++next) (*meshes)[next].Made();
-    return next < meshes->size();
+  return [meshes = std::vector<MeshRecipe>(), next = size_t(0), name]() mutable {
+    if (meshes.empty()) {
+      meshes = MeshesOf(DesignOf(name));
+      for (const MeshRecipe& recipe : meshes) ForeseeMesh(recipe.name, recipe.build);
+    }
+    for (size_t end = std::min(next + kAFrame, meshes.size()); next < end; ++next) meshes[next].Made();
+    return next < meshes.size();
   };
 }
 
