@@ -55,9 +55,9 @@ std::vector<std::string> ThemeNames();
 // Only the sky, the ground of the menus and the fog, which are quick to build.
 ThemeData MakeBackdrop(const std::string& name);
 SharedTheme MakeTheme(const std::string& name);
-// Prepares a theme's meshes, so that making the theme is quick. The first call of what it gives begins building them
-// aside; each call takes a few of them, from their building aside or, where that has not begun, by building them
-// there, and answers whether some are left.
+// Prepares a theme's meshes, so that making the theme is quick. The first call of what it gives begins building
+// them aside; each call takes a few of them, from their building aside or, where that has not begun, by building
+// them there, and answers whether some are left.
 std::function<bool()> PrepareTheme(const std::string& name);
 
 }  // namespace tapyard::runner
